@@ -24,7 +24,7 @@ size_t drawingCalls(PuzzleKindTable table) {
             platform = p.get();
             return p;
         },
-        table);
+        globals(), table);
     report.Run(false);
     size_t calls = 0;
     if (platform && platform->job)
@@ -76,7 +76,7 @@ void crosswordPrintSettings() {
 }
 
 bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindTable table) {
-    if (!printPuzzleToPdf(file, defaultPdfLayout(), table)) {
+    if (!printPuzzleToPdf(globals(), file, defaultPdfLayout(), table)) {
         state.SkipWithError("the PDF file could not be written");
         return false;
     }

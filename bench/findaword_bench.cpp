@@ -85,13 +85,13 @@ void BM_PrintFindAWordKindToPdf(benchmark::State& state) {
     g.footer = QStringLiteral("Page *PageNumber*");
     fillletters();
     g.SetFwords();
-    Instruct();
+    Instruct(globals());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("findaword.pdf"));
     if (!bench::printOnceWithBody(state, file))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file));
+        benchmark::DoNotOptimize(printPuzzleToPdf(globals(), file));
     state.counters["placed"] = g.ftotalwords;
     setRandomSource(nullptr);
 }

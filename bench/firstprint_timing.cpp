@@ -114,7 +114,7 @@ void runOnce(int fd) {
         for (int i = 0; i < kPrints; ++i) {
             const double c0 = cpuMs();
             const Clock::time_point t0 = Clock::now();
-            if (!qv::printPuzzleToPdf(file))
+            if (!qv::printPuzzleToPdf(qv::globals(), file))
                 std::_Exit(1);
             wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             cpu.push_back(cpuMs() - c0);

@@ -69,7 +69,7 @@ void sixtyWordGame(int kind) {
     g.Jumbleart = art;
     for (int i = 1; i <= k; ++i) {
         g.Jumbleword = g.flist(i);
-        if (g.Jumbleword.size() >= 6 && checkJumbleWord())
+        if (g.Jumbleword.size() >= 6 && checkJumbleWord(globals()))
             break;
     }
 }
@@ -82,7 +82,7 @@ void BM_PrintSixtyWordGameToPdf(benchmark::State& state) {
     if (!bench::printOnceWithBody(state, file))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file));
+        benchmark::DoNotOptimize(printPuzzleToPdf(globals(), file));
     state.counters["words"] = globals().ftotalwords;
     setRandomSource(nullptr);
 }

@@ -55,9 +55,9 @@ void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
     const QPageLayout layout = layoutOf(a5 ? QPageSize::A5 : QPageSize::Letter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    printPuzzleToPdf(file, layout); // fonts load outside the timed loop
+    printPuzzleToPdf(globals(), file, layout); // fonts load outside the timed loop
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file, layout));
+        benchmark::DoNotOptimize(printPuzzleToPdf(globals(), file, layout));
     state.SetLabel(QStringLiteral("kind %1%2 on %3")
                        .arg(kindCode(sheet.kind))
                        .arg(sheet.codeCracker ? QStringLiteral(" code cracker") : QString())

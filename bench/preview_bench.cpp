@@ -53,7 +53,7 @@ void BM_PrintPreviewOfTheLargestCrosswordWithAnswers(benchmark::State& state) {
         return false;
     });
     for (auto _ : state)
-        showPrintPreview(nullptr, currentPrintJob());
+        showPrintPreview(globals(), nullptr, currentPrintJob(globals()));
     QtPrintPlatform::setDialogRunner(nullptr);
     if (pages < 2)
         state.SkipWithError("the preview did not show the puzzle and its answer sheet");

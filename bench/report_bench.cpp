@@ -38,7 +38,7 @@ void BM_PrintCrosswordWithAnswerSheetToPdf(benchmark::State& state) {
     if (!bench::printOnceWithBody(state, file))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file));
+        benchmark::DoNotOptimize(printPuzzleToPdf(globals(), file));
     state.counters["words"] = globals().totalwords;
     setRandomSource(nullptr);
 }

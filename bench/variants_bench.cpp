@@ -92,7 +92,7 @@ void setUp(Sheet sheet) {
     case Communicative:
         bench::placeListWords(25); // as typed
         g.worksheet = PuzzleKind::CommunicativeCrossword;
-        Instruct();
+        Instruct(globals());
         g.Communicative = 3;
         break;
     case CodeCrackerCurrent:
@@ -102,7 +102,7 @@ void setUp(Sheet sheet) {
         g.ftotalwords = g.totalwords;
         g.fxzone = g.xzone;
         g.fyzone = g.yzone;
-        Instruct();
+        Instruct(globals());
         break;
     case CluelessWordList:
         sixtyWordList();
@@ -113,7 +113,7 @@ void setUp(Sheet sheet) {
         g.worksheet = PuzzleKind::CluelessCrossword;
         g.currentclueless = 0;
         g.Wordlistlines = true;
-        Instruct();
+        Instruct(globals());
         break;
     }
 }
@@ -126,7 +126,7 @@ void BM_PrintVariantWithAnswersToPdf(benchmark::State& state) {
     if (!bench::printOnceWithBody(state, file))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file));
+        benchmark::DoNotOptimize(printPuzzleToPdf(globals(), file));
     state.counters["words"] = globals().worksheet == PuzzleKind::CommunicativeCrossword ? globals().totalwords : globals().ftotalwords;
     setRandomSource(nullptr);
 }

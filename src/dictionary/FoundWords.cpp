@@ -162,7 +162,7 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
     relistWords(g);
     pointer.restore();
     showChangedPuzzle(g, window);
-    Instruct();
+    Instruct(g);
     return kind;
 }
 
@@ -170,7 +170,7 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
 PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
                              Window& window, const std::function<void()>& closeWindow) {
     if (kind.textsBeforeFoundWords)
-        Instruct();
+        Instruct(g);
     WaitCursor pointer;
     g.gposition = 0;
     g.lettercase = 1;
@@ -202,12 +202,12 @@ PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const
         g.ftotalwords = n;
     closeWindow();
     if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
-        Instruct();
+        Instruct(g);
         return kind.kind;
     }
     pointer.restore();
     if (kind.textsAfterFoundWords)
-        Instruct();
+        Instruct(g);
     return kind.kind;
 }
 

@@ -6,12 +6,12 @@
 
 namespace qv {
 
-void PlainPuzzleDefaults::Instruct() { qv::Instruct(); }
+void PlainPuzzleDefaults::Instruct() { qv::Instruct(state_); }
 
 void PlainPuzzleDefaults::fillletters() { qv::fillletters(); }
 
 void applyStartState(Globals& g) {
-    PlainPuzzleDefaults plain;
+    PlainPuzzleDefaults plain(g);
     applyStartState(g, plain);
 }
 

@@ -6,11 +6,15 @@ namespace qv {
 
 class Globals;
 
-// The start state's steps as the kinds' own routines take them.
+// The start state's steps as the kinds' own routines take them, on `state`.
 class PlainPuzzleDefaults : public PuzzleDefaults {
 public:
+    explicit PlainPuzzleDefaults(Globals& state) : state_(state) {}
     void Instruct() override;
     void fillletters() override;
+
+private:
+    Globals& state_;
 };
 
 // The puzzle state every start of the program begins from, before the preferences are read:

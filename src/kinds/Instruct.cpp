@@ -13,8 +13,7 @@ std::map<PuzzleKind, KindTypedTexts>& typedKindTexts() {
     return texts;
 }
 
-void Instruct(TypedTexts typed) {
-    Globals& g = globals();
+void Instruct(Globals& g, TypedTexts typed) {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind)
         return; // no defaults for other codes

@@ -39,7 +39,7 @@ void callList(Page& page, ListBody list, Printer& printer, const Globals& gl) {
 // back on every way out, an error included, so the next print starts from the user's settings.
 class AnswerSheetSwitches {
 public:
-    AnswerSheetSwitches() : g_(globals()), border_(g_.printborder), footer_(g_.printfooter) {
+    explicit AnswerSheetSwitches(Globals& g) : g_(g), border_(g_.printborder), footer_(g_.printfooter) {
         g_.printfooter = false;
         g_.solution = 1;
     }
@@ -112,18 +112,17 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
 
 } // namespace
 
-PrintJob printJobFor(PuzzleKind kind) {
-    PrintJob job = globals();
+PrintJob printJobFor(const PrintJob& options, PuzzleKind kind) {
+    PrintJob job = options;
     job.kind = kind;
     return job;
 }
 
-PrintJob currentPrintJob() { return printJobFor(globals().worksheet); }
+PrintJob currentPrintJob(const Globals& state) { return printJobFor(state, state.worksheet); }
 
-void drawSheetBody(Page& page, const PrintJob& job, int x, PuzzleKindTable kinds) {
+void drawSheetBody(Globals& gl, Page& page, const PrintJob& job, int x, PuzzleKindTable kinds) {
     if (!page.hasSurface())
         return;
-    Globals& gl = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, job.kind);
     if (!kind)
         return; // 0, 14 and every code that names no kind have no body
@@ -141,37 +140,41 @@ void drawSheetBody(Page& page, const PrintJob& job, int x, PuzzleKindTable kinds
     draw(page, page.g(), gl, x);
 }
 
-bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
-    return printPuzzleToPdf(file, currentPrintJob(), layout, kinds);
+bool printPuzzleToPdf(Globals& state, const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
+    return printPuzzleToPdf(state, file, currentPrintJob(state), layout, kinds);
 }
 
-bool printPuzzleToPdf(const QString& file, const PrintJob& job, const QPageLayout& layout, PuzzleKindTable kinds) {
+bool printPuzzleToPdf(Globals& state, const QString& file, const PrintJob& job, const QPageLayout& layout,
+                      PuzzleKindTable kinds) {
     // Printed into memory and written once, whole: the PDF writer never reports a failed
     // write to a file of its own, so a full disk would leave a short PDF said to be printed.
     QByteArray pdf;
     QBuffer sink(&pdf);
     sink.open(QIODevice::WriteOnly);
-    return printPuzzleToPdf(sink, QFileInfo(file).completeBaseName(), job, layout, kinds) && writeFileWhole(file, pdf);
+    return printPuzzleToPdf(state, sink, QFileInfo(file).completeBaseName(), job, layout, kinds) &&
+           writeFileWhole(file, pdf);
 }
 
-bool printPuzzleToPdf(QIODevice& device, const QString& title, const QPageLayout& layout, PuzzleKindTable kinds) {
-    return printPuzzleToPdf(device, title, currentPrintJob(), layout, kinds);
-}
-
-bool printPuzzleToPdf(QIODevice& device, const QString& title, const PrintJob& job, const QPageLayout& layout,
+bool printPuzzleToPdf(Globals& state, QIODevice& device, const QString& title, const QPageLayout& layout,
                       PuzzleKindTable kinds) {
-    PuzzleReport report([&] { return std::make_unique<PdfPrintPlatform>(device, title, layout); }, job, kinds);
+    return printPuzzleToPdf(state, device, title, currentPrintJob(state), layout, kinds);
+}
+
+bool printPuzzleToPdf(Globals& state, QIODevice& device, const QString& title, const PrintJob& job,
+                      const QPageLayout& layout, PuzzleKindTable kinds) {
+    PuzzleReport report([&] { return std::make_unique<PdfPrintPlatform>(device, title, layout); }, state, job,
+                        kinds);
     report.Run(false);
     return report.page() != nullptr;
 }
 
-PuzzleReport::PuzzleReport(PlatformFactory factory, const PrintJob& job, PuzzleKindTable kinds)
-    : ReportTemplate(std::move(factory)), givenJob_(job), kinds_(kinds) {}
+PuzzleReport::PuzzleReport(PlatformFactory factory, Globals& state, const PrintJob& job, PuzzleKindTable kinds)
+    : ReportTemplate(std::move(factory), state), state_(state), givenJob_(job), kinds_(kinds) {}
 
-PuzzleReport::PuzzleReport(PlatformFactory factory, PuzzleKindTable kinds)
-    : ReportTemplate(std::move(factory)), kinds_(kinds) {}
+PuzzleReport::PuzzleReport(PlatformFactory factory, Globals& state, PuzzleKindTable kinds)
+    : ReportTemplate(std::move(factory), state), state_(state), kinds_(kinds) {}
 
-PrintJob PuzzleReport::job() const { return givenJob_ ? *givenJob_ : currentPrintJob(); }
+PrintJob PuzzleReport::job() const { return givenJob_ ? *givenJob_ : currentPrintJob(state_); }
 
 void PuzzleReport::DefineMargins() {
     myPage->TopMargin = 0.4;
@@ -185,7 +188,7 @@ void PuzzleReport::DefineHeaders() {
 }
 
 void PuzzleReport::DefineFooters() {
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     if (gl.printfooter && gl.solution == 0) {
         myPage->Footer.Height = 0.5;
         myPage->Footer.TextCenter = gl.footer;
@@ -195,7 +198,7 @@ void PuzzleReport::DefineFooters() {
 
 void PuzzleReport::DefineColumns() {
     Page& page = *myPage;
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     // The sheets of a right-to-left list read right to left from their title on.
     const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, job().kind);
     page.setRightToLeft(kind && readsRightToLeft(gl, *kind));
@@ -218,7 +221,7 @@ void PuzzleReport::DefineColumns() {
 
 void PuzzleReport::DrawBord() {
     Page& page = *myPage;
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     if (job().kind == PuzzleKind::None || !page.hasSurface())
         return;
     PrintSurface& g = page.g();
@@ -255,7 +258,7 @@ void PuzzleReport::DrawBord() {
 
 void PuzzleReport::DrawTitle() {
     Page& page = *myPage;
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     PrintSurface& g = page.g();
     const bool colour = gl.solution == 0 && gl.printpuzzcolour;
     drawPuzzleTitle(page, g, gl, colour);
@@ -271,11 +274,11 @@ void PuzzleReport::DrawBody() {
     // Once per job, before any body reads the puzzle, and only while the page still draws,
     // as the bodies themselves are reached.
     if (kind && kind->prepare && page.hasSurface())
-        kind->prepare(globals(), page.handoff);
-    const Globals& gl = globals();
+        kind->prepare(state_, page.handoff);
+    const Globals& gl = state_;
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
-    drawSheetBody(page, job(), x, kinds_);
+    drawSheetBody(state_, page, job(), x, kinds_);
 
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
@@ -302,7 +305,7 @@ void PuzzleReport::DrawBody() {
 }
 
 void PuzzleReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     PrintSurface& g = page.g();
     const SheetListBodies& bodies = kind.listBodies;
     switch (kind.lists) {
@@ -357,9 +360,9 @@ void PuzzleReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
 }
 
 void PuzzleReport::drawAnswerSheet(Page& page) {
-    const Globals& gl = globals();
+    const Globals& gl = state_;
     PrintSurface& g = page.g();
-    AnswerSheetSwitches switches;
+    AnswerSheetSwitches switches(state_);
     // The surface's own step: the page's sheet number stays, and no frame or footer is drawn.
     g.nextSheet();
     const int first = page.BodyFirstLine() + 20;
@@ -381,7 +384,7 @@ void PuzzleReport::drawAnswerSheet(Page& page) {
     page.setFontBold(false);
     page.NextLine(0.5);
     const int x = cut((g.width() - 500) / 2);
-    drawSheetBody(page, job(), x, kinds_);
+    drawSheetBody(state_, page, job(), x, kinds_);
 }
 
 } // namespace qv

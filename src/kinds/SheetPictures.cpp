@@ -21,13 +21,15 @@ namespace qv {
 namespace {
 
 // The sheets of one report run, each kept or left out as it begins: the puzzle sheet's pages
-// while the report draws the puzzle, the answer sheet's once it has turned to the answers.
+// while the report draws the puzzle, the answer sheet's once it has turned to the answers
+// (which the report says in the `solution` of the options it prints with).
 class ChosenSheets : public SheetSink {
 public:
-    ChosenSheets(SheetPages pages, const QPageLayout& layout) : pages_(pages), layout_(layout) {}
+    ChosenSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout)
+        : printing_(printing), pages_(pages), layout_(layout) {}
 
     QPaintDevice* sheetBegins() override {
-        const bool answers = globals().solution != 0;
+        const bool answers = printing_.solution != 0;
         const bool wanted = pages_ == SheetPages::All || (pages_ == SheetPages::Answers) == answers;
         return wanted ? device() : nullptr;
     }
@@ -51,6 +53,7 @@ protected:
     }
 
 private:
+    const PrintJob& printing_;
     SheetPages pages_;
     QPageLayout layout_;
 };
@@ -83,8 +86,8 @@ private:
 
 class SvgSheets : public ChosenSheets {
 public:
-    SvgSheets(SheetPages pages, const QPageLayout& layout, const QString& title)
-        : ChosenSheets(pages, layout), title_(title) {}
+    SvgSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout, const QString& title)
+        : ChosenSheets(printing, pages, layout), title_(title) {}
 
 protected:
     QPaintDevice* device() override {
@@ -116,8 +119,8 @@ private:
 // Every page chosen, one after the other in one PDF, as the PDF print makes it.
 class PdfSheets : public ChosenSheets {
 public:
-    PdfSheets(SheetPages pages, const QPageLayout& layout, const QString& title)
-        : ChosenSheets(pages, layout), buffer_(&pdf_), writer_(&buffer_) {
+    PdfSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout, const QString& title)
+        : ChosenSheets(printing, pages, layout), buffer_(&pdf_), writer_(&buffer_) {
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(kPdfDotsPerInch);
         writer_.setCreator(QStringLiteral("Quorvane"));
@@ -136,17 +139,18 @@ private:
     bool ready_ = false;
 };
 
-std::unique_ptr<ChosenSheets> sinkFor(SheetFormat format, SheetPages pages, const QPageLayout& layout) {
-    const QString title = globals().Puzzletitle;
+std::unique_ptr<ChosenSheets> sinkFor(const Globals& state, SheetFormat format, SheetPages pages,
+                                      const QPageLayout& layout) {
+    const QString title = state.Puzzletitle;
     switch (format) {
     case SheetFormat::Png:
-        return std::make_unique<PngSheets>(pages, layout);
+        return std::make_unique<PngSheets>(state, pages, layout);
     case SheetFormat::Svg:
-        return std::make_unique<SvgSheets>(pages, layout, title);
+        return std::make_unique<SvgSheets>(state, pages, layout, title);
     case SheetFormat::Pdf:
         break;
     }
-    return std::make_unique<PdfSheets>(pages, layout, title);
+    return std::make_unique<PdfSheets>(state, pages, layout, title);
 }
 
 } // namespace
@@ -163,19 +167,19 @@ QString sheetFormatSuffix(SheetFormat format) {
     return QStringLiteral("pdf");
 }
 
-std::vector<QByteArray> drawSheets(SheetFormat format, SheetPages pages, const QPageLayout& layout,
+std::vector<QByteArray> drawSheets(Globals& g, SheetFormat format, SheetPages pages, const QPageLayout& layout,
                                    PuzzleKindTable kinds) {
-    Globals& g = globals();
     // The answer sheet is drawn when asked for; the user's own choice comes back after.
     struct KeepAnswers {
-        bool kept = globals().printsolution;
-        ~KeepAnswers() { globals().printsolution = kept; }
-    } keep;
+        Globals& g;
+        bool kept = g.printsolution;
+        ~KeepAnswers() { g.printsolution = kept; }
+    } keep{g};
     g.printsolution = pages != SheetPages::Puzzle;
     g.solution = 0; // the report starts on the puzzle sheet
-    std::unique_ptr<ChosenSheets> sink = sinkFor(format, pages, layout);
+    std::unique_ptr<ChosenSheets> sink = sinkFor(g, format, pages, layout);
     {
-        PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, kinds);
+        PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, g, kinds);
         report.Run(false);
         if (!report.page())
             return {};
@@ -222,10 +226,10 @@ std::optional<QString> writeDrawnSheets(const QStringList& names, const std::vec
     return std::nullopt;
 }
 
-std::optional<SheetWriteFailure> writeSheets(const QString& file, SheetFormat format, SheetPages pages,
+std::optional<SheetWriteFailure> writeSheets(Globals& g, const QString& file, SheetFormat format, SheetPages pages,
                                              const QPageLayout& layout, SheetNaming naming,
                                              PuzzleKindTable kinds) {
-    const std::vector<QByteArray> files = drawSheets(format, pages, layout, kinds);
+    const std::vector<QByteArray> files = drawSheets(g, format, pages, layout, kinds);
     if (files.empty())
         return SheetWriteFailure{SheetWriteFailure::NothingPrinted, file};
     const QStringList names = sheetFileNames(file, static_cast<int>(files.size()), naming);

@@ -26,10 +26,10 @@ constexpr int kSheetPictureDotsPerInch = 300;
 // The file ending of a format, without its dot: "png", "svg", "pdf".
 QString sheetFormatSuffix(SheetFormat format);
 
-// The chosen pages of the current puzzle and kind, each a file's bytes; a PDF is one file of
-// every page chosen. Empty when nothing printed. Runs the report as a print does (its
+// The chosen pages of the puzzle of `g` as its own kind, each a file's bytes; a PDF is one
+// file of every page chosen. Empty when nothing printed. Runs the report as a print does (its
 // preparation included) and leaves the answer-sheet setting as it found it.
-std::vector<QByteArray> drawSheets(SheetFormat format, SheetPages pages, const QPageLayout& layout,
+std::vector<QByteArray> drawSheets(Globals& g, SheetFormat format, SheetPages pages, const QPageLayout& layout,
                                    PuzzleKindTable kinds = puzzleKindDescriptors());
 
 // How the pages are named after the file: the name itself for one page and the name with
@@ -53,7 +53,7 @@ std::optional<QString> writeDrawnSheets(const QStringList& names, const std::vec
 // Draws the chosen pages and writes each whole into its file (sheetFileNames of `file`). A
 // name that exists already is refused before anything is written: nothing is written over.
 // A failed write is as writeDrawnSheets tells. Nothing on success.
-std::optional<SheetWriteFailure> writeSheets(const QString& file, SheetFormat format, SheetPages pages,
+std::optional<SheetWriteFailure> writeSheets(Globals& g, const QString& file, SheetFormat format, SheetPages pages,
                                              const QPageLayout& layout,
                                              SheetNaming naming = SheetNaming::NumberedWhenSeveral,
                                              PuzzleKindTable kinds = puzzleKindDescriptors());

@@ -115,7 +115,7 @@ void applyPreferenceDefaults(Globals& g) {
     applyPreferenceTableDefaults(g);
     g.wordlisttype = 1;
     g.worksheet = PuzzleKind::StandardCrossword;
-    Instruct();
+    Instruct(g);
     g.srego = false;
     g.sarego = false;
     g.prego = true;

@@ -10,9 +10,8 @@
 
 namespace qv {
 
-int directionCount(int direction) {
-    const Globals& g = globals();
-    return direction >= 0 && direction <= g.wordir.upper() ? g.wordir(direction) : 0;
+int directionCount(const PuzzleDocument& doc, int direction) {
+    return direction >= 0 && direction <= doc.wordir.upper() ? doc.wordir(direction) : 0;
 }
 
 bool findAWordGridOffered(PuzzleKind kind) { return kind == PuzzleKind::FindAWord; }
@@ -28,10 +27,9 @@ QSize findAWordOpeningGrid(PuzzleKind kind) {
     }
 }
 
-void chooseFindAWordGrid(int across, int down) {
-    Globals& g = globals();
-    g.fxzone = across;
-    g.fyzone = down;
+void chooseFindAWordGrid(PuzzleDocument& doc, int across, int down) {
+    doc.fxzone = across;
+    doc.fyzone = down;
 }
 
 std::optional<int> directionSettingOf(int count) {
@@ -41,7 +39,7 @@ std::optional<int> directionSettingOf(int count) {
     return static_cast<int>(at - std::begin(kDirectionCounts));
 }
 
-void chooseDirections(int direction) { globals().direction = direction; }
+void chooseDirections(PuzzleDocument& doc, int direction) { doc.direction = direction; }
 
 QString directionString(int direction) {
     if (direction < 0 || direction >= static_cast<int>(std::size(kDirectionCounts)))
@@ -49,12 +47,11 @@ QString directionString(int direction) {
     return QString::number(kDirectionCounts[direction]);
 }
 
-QString directionHint(int direction) {
-    return App::kHint(globals().PrintLanguage) + directionString(direction) + App::kDirections(globals().PrintLanguage);
+QString directionHint(const PrintJob& options, int direction) {
+    return App::kHint(options.PrintLanguage) + directionString(direction) + App::kDirections(options.PrintLanguage);
 }
 
-int countMissingClues() {
-    Globals& g = globals();
+int countMissingClues(Globals& g) {
     g.misscnt = 0;
     const int count = std::clamp(g.fwcnt, 0, WordTable<QString>::upper());
     for (int k = 1; k <= count; ++k)
@@ -67,21 +64,19 @@ QString missingClueExplanation(int count) {
     return QString::number(count) + (count == 1 ? App::kClueError1() : App::kClueError2());
 }
 
-void openWithListStyle(PuzzleKind kind) {
-    Globals& g = globals();
+void openWithListStyle(Globals& g, PuzzleKind kind) {
     if (kind == PuzzleKind::ClueFindAWord) {
         if (g.wordlisttype != 2 && g.wordlisttype != 3)
             g.wordlisttype = 4;
     } else if (g.wordlisttype < 1 || g.wordlisttype > 3) {
         g.wordlisttype = 1;
     }
-    Instruct();
+    Instruct(g);
 }
 
-bool layOutFindAWord() {
-    Globals& g = globals();
-    g.SetFwords();
-    return g.ftotalwords > 0;
+bool layOutFindAWord(PuzzleDocument& doc) {
+    doc.SetFwords();
+    return doc.ftotalwords > 0;
 }
 
 } // namespace qv

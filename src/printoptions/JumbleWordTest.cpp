@@ -16,8 +16,6 @@ bool checkJumbleWord(Globals& g) {
     return pickJumbleEntries(g, false) == n;
 }
 
-bool checkJumbleWord() { return checkJumbleWord(globals()); }
-
 QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1() : App::kTestWordBtn2(); }
 
 std::optional<int> firstWorkingSecretWord(Globals& g, bool codeWords) {
@@ -29,8 +27,6 @@ std::optional<int> firstWorkingSecretWord(Globals& g, bool codeWords) {
     }
     return std::nullopt;
 }
-
-std::optional<UncodableCharacter> codeWordsUncodable() { return codeWordsUncodable(globals()); }
 
 std::optional<UncodableCharacter> codeWordsUncodable(const Globals& g) {
     QStringList words{g.Jumbleword};

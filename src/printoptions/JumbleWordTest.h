@@ -11,10 +11,8 @@ class Globals;
 
 // The jumble windows' word test: runs the picking rule on the puzzle's list for the secret
 // word `Jumbleword`, without clues, and says whether every letter found a word. A secret word
-// longer than the sheets can print is refused without picking. Without a puzzle it tests the
-// program's own.
+// longer than the sheets can print is refused without picking.
 bool checkJumbleWord(Globals& g);
-bool checkJumbleWord();
 
 // The first list word (1 to `ftotalwords`) that passes the word test as the secret word and,
 // for the code words, leaves no character without a code; none when no list word does. Tries
@@ -32,9 +30,8 @@ struct UncodableCharacter {
     QChar character;
 };
 // The first such character (secret word first, then the picked words); none when every
-// character is a letter. Read after checkJumbleWord() has picked the words.
+// character is a letter. Read after checkJumbleWord has picked the words.
 std::optional<UncodableCharacter> codeWordsUncodable(const Globals& g);
-std::optional<UncodableCharacter> codeWordsUncodable();
 // The alert text that names the word and the character.
 QString uncodableExplanation(const UncodableCharacter& u);
 

@@ -10,61 +10,56 @@
 
 namespace qv {
 
-int gameWordsWithoutClue() {
-    const Globals& g = globals();
-    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
+int gameWordsWithoutClue(const PuzzleDocument& doc) {
+    const int last = std::clamp(doc.ftotalwords, 0, doc.flist.upper());
     int missing = 0;
     for (int k = 1; k <= last; ++k)
-        if (!g.flist(k).isEmpty() && g.fclues(k).trimmed().isEmpty())
+        if (!doc.flist(k).isEmpty() && doc.fclues(k).trimmed().isEmpty())
             ++missing;
     return missing;
 }
 
-QStringList jumblePickedWords() {
-    const Globals& g = globals();
-    const int n = std::min({static_cast<int>(g.Jumbleword.size()), g.Jword.upper(), kMaxJumbleLetters});
+QStringList jumblePickedWords(const PuzzleDocument& doc) {
+    const int n = std::min({static_cast<int>(doc.Jumbleword.size()), doc.Jword.upper(), kMaxJumbleLetters});
     QStringList picked;
     for (int k = 1; k <= n; ++k) {
-        const QString& word = g.Jword(k);
+        const QString& word = doc.Jword(k);
         if (!word.isEmpty() && !picked.contains(word, Qt::CaseInsensitive))
             picked << word;
     }
     return picked;
 }
 
-QStringList jumbleWordsNotUsed() {
-    const Globals& g = globals();
-    const QStringList picked = jumblePickedWords();
+QStringList jumbleWordsNotUsed(const PuzzleDocument& doc) {
+    const QStringList picked = jumblePickedWords(doc);
     QStringList notUsed;
-    for (int l = 1; l <= std::clamp(g.ftotalwords, 0, g.flist.upper()); ++l) {
-        const QString& word = g.flist(l);
+    for (int l = 1; l <= std::clamp(doc.ftotalwords, 0, doc.flist.upper()); ++l) {
+        const QString& word = doc.flist(l);
         // The secret word is on the sheet as its answer.
         if (!word.isEmpty() && !picked.contains(word, Qt::CaseInsensitive) &&
-            word.compare(g.Jumbleword, Qt::CaseInsensitive) != 0)
+            word.compare(doc.Jumbleword, Qt::CaseInsensitive) != 0)
             notUsed << word;
     }
     return notUsed;
 }
 
-void noticeJumbleWordsNotUsed() {
-    const QStringList notUsed = jumbleWordsNotUsed();
+void noticeJumbleWordsNotUsed(const PuzzleDocument& doc) {
+    const QStringList notUsed = jumbleWordsNotUsed(doc);
     if (notUsed.isEmpty())
         return;
-    const Globals& g = globals();
     MessageOk(App::kJumbleWordsNotUsed(),
-              App::kJumbleWordsNotUsed1().arg(g.Jumbleword, QString::number(jumblePickedWords().size()),
-                                              QString::number(std::clamp(g.ftotalwords, 0, g.flist.upper())),
+              App::kJumbleWordsNotUsed1().arg(doc.Jumbleword, QString::number(jumblePickedWords(doc).size()),
+                                              QString::number(std::clamp(doc.ftotalwords, 0, doc.flist.upper())),
                                               notUsed.join(QStringLiteral(", "))));
 }
 
-int jumbleWordsWithoutClue() {
-    const Globals& g = globals();
-    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
+int jumbleWordsWithoutClue(const PuzzleDocument& doc) {
+    const int last = std::clamp(doc.ftotalwords, 0, doc.flist.upper());
     int missing = 0;
-    for (const QString& word : jumblePickedWords()) {
+    for (const QString& word : jumblePickedWords(doc)) {
         for (int l = 1; l <= last; ++l) {
-            if (g.flist(l).compare(word, Qt::CaseInsensitive) == 0) {
-                if (g.fclues(l).trimmed().isEmpty())
+            if (doc.flist(l).compare(word, Qt::CaseInsensitive) == 0) {
+                if (doc.fclues(l).trimmed().isEmpty())
                     ++missing;
                 break;
             }
@@ -80,20 +75,19 @@ bool printDespiteMissingClues(int missing) {
                          App::kCancel()) == 1;
 }
 
-QStringList findAWordLeftOut(int* listed) {
-    const Globals& g = globals();
-    const int count = std::clamp(g.fwcnt, 0, g.fwords.upper());
-    const int placed = std::clamp(g.ftotalwords, 0, g.flist.upper());
+QStringList findAWordLeftOut(const PuzzleDocument& doc, int* listed) {
+    const int count = std::clamp(doc.fwcnt, 0, doc.fwords.upper());
+    const int placed = std::clamp(doc.ftotalwords, 0, doc.flist.upper());
     // The layout places the list's words in list order, so the placed list follows it.
     QStringList leftOut;
     int next = 1;
     int words = 0;
     for (int k = 1; k <= count; ++k) {
-        const QString& word = g.fwords(k);
+        const QString& word = doc.fwords(k);
         if (word.isEmpty())
             continue;
         ++words;
-        if (next <= placed && g.flist(next).compare(word, Qt::CaseInsensitive) == 0)
+        if (next <= placed && doc.flist(next).compare(word, Qt::CaseInsensitive) == 0)
             ++next;
         else
             leftOut << word;
@@ -123,14 +117,12 @@ bool smallerThanTheLargestGrid(int columns, int rows) {
 
 } // namespace
 
-bool findAWordGridCanGrow() {
-    const Globals& g = globals();
-    return g.worksheet == PuzzleKind::FindAWord && smallerThanTheLargestGrid(g.fxzone, g.fyzone);
+bool findAWordGridCanGrow(const PuzzleDocument& doc) {
+    return doc.worksheet == PuzzleKind::FindAWord && smallerThanTheLargestGrid(doc.fxzone, doc.fyzone);
 }
 
-bool crosswordGridCanGrow() {
-    const Globals& g = globals();
-    return smallerThanTheLargestGrid(g.xzone, g.yzone);
+bool crosswordGridCanGrow(const PuzzleDocument& doc) {
+    return smallerThanTheLargestGrid(doc.xzone, doc.yzone);
 }
 
 QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridCanGrow, int shown, LeftOutOf of) {
@@ -140,49 +132,47 @@ QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridCanG
                        gridCanGrow ? App::kLeftOutLargerGrid() : App::kLeftOutFixedGrid(), shown);
 }
 
-QStringList crosswordWordsLeftOut() {
-    const Globals& g = globals();
+QStringList crosswordWordsLeftOut(const PuzzleDocument& doc) {
     QStringList leftOut;
-    for (int k = 1; k <= std::clamp(g.ucnt, 0, g.ulist.upper()); ++k)
-        if (!g.ulist(k).isEmpty())
-            leftOut << g.ulist(k);
+    for (int k = 1; k <= std::clamp(doc.ucnt, 0, doc.ulist.upper()); ++k)
+        if (!doc.ulist(k).isEmpty())
+            leftOut << doc.ulist(k);
     return leftOut;
 }
 
-void noticeCrosswordWordsLeftOut(LeftOutOf of) {
-    const QStringList leftOut = crosswordWordsLeftOut();
+void noticeCrosswordWordsLeftOut(const PuzzleDocument& doc, LeftOutOf of) {
+    const QStringList leftOut = crosswordWordsLeftOut(doc);
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()),
-                                     crosswordGridCanGrow(), kNameEveryWord, of));
+                  leftOutExplanation(leftOut, doc.totalwords + static_cast<int>(leftOut.size()),
+                                     crosswordGridCanGrow(doc), kNameEveryWord, of));
 }
 
-QStringList gameWordsLeftOut(int* listed) {
-    const Globals& g = globals();
-    const int placed = std::clamp(g.totalwords, 0, g.list.upper());
-    const int inGame = std::clamp(g.ftotalwords, 0, g.flist.upper());
+QStringList gameWordsLeftOut(const PuzzleDocument& doc, int* listed) {
+    const int placed = std::clamp(doc.totalwords, 0, doc.list.upper());
+    const int inGame = std::clamp(doc.ftotalwords, 0, doc.flist.upper());
     // Only a game drawn from the crossword's placed words leaves the unused ones out; a list
     // of its own (a file, the dictionary) has nothing to do with them.
     bool fromCrossword = placed > 0 && inGame == placed;
     for (int k = 1; fromCrossword && k <= placed; ++k)
-        fromCrossword = g.flist(k).compare(g.list(k), Qt::CaseInsensitive) == 0;
-    const QStringList leftOut = fromCrossword ? crosswordWordsLeftOut() : QStringList();
+        fromCrossword = doc.flist(k).compare(doc.list(k), Qt::CaseInsensitive) == 0;
+    const QStringList leftOut = fromCrossword ? crosswordWordsLeftOut(doc) : QStringList();
     if (listed)
         *listed = inGame + static_cast<int>(leftOut.size());
     return leftOut;
 }
 
-QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown) {
+QString gameLeftOutExplanation(const PuzzleDocument& doc, const QStringList& leftOut, int listed, int shown) {
     return leftOutText(leftOut, listed, App::kGameLeftOutOne(), App::kGameLeftOutMany(),
-                       crosswordGridCanGrow() ? App::kGameLeftOutAdvice() : App::kGameLeftOutAdviceLargestGrid(),
+                       crosswordGridCanGrow(doc) ? App::kGameLeftOutAdvice() : App::kGameLeftOutAdviceLargestGrid(),
                        shown);
 }
 
-void noticeGameWordsLeftOut(int shown) {
+void noticeGameWordsLeftOut(const PuzzleDocument& doc, int shown) {
     int listed = 0;
-    const QStringList leftOut = gameWordsLeftOut(&listed);
+    const QStringList leftOut = gameWordsLeftOut(doc, &listed);
     if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(), gameLeftOutExplanation(leftOut, listed, shown));
+        MessageOk(App::kWordsLeftOut(), gameLeftOutExplanation(doc, leftOut, listed, shown));
 }
 
 } // namespace qv

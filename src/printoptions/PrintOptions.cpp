@@ -94,8 +94,7 @@ QSize clipPictureSize(int solution, int newbmp, int xzone, int yzone, int scale)
     return QSize(21 * s * xzone + 15, 21 * s * yzone + 15);
 }
 
-QImage makeClipPicture() {
-    Globals& g = globals();
+QImage makeClipPicture(Globals& g) {
     const QSize size = clipPictureSize(g.solution, g.newbmp, g.xzone, g.yzone, g.ScaleCrossClip);
     g.cliptemp = QImage();
     if (size.width() <= 0 || size.height() <= 0)
@@ -121,32 +120,30 @@ QImage makeClipPicture() {
     return g.cliptemp;
 }
 
-bool startCrosswordPrint() {
-    PlainPuzzleDefaults plain;
-    return startCrosswordPrint(plain);
+bool startCrosswordPrint(Globals& g) {
+    PlainPuzzleDefaults plain(g);
+    return startCrosswordPrint(g, plain);
 }
 
-bool startCrosswordPrint(PuzzleDefaults& defaults) {
-    Globals& g = globals();
-    if (g.totalwords <= 0) {
+bool startCrosswordPrint(PuzzleDocument& doc, PuzzleDefaults& defaults) {
+    if (doc.totalwords <= 0) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return false;
     }
-    g.worksheet = PuzzleKind::StandardCrossword;
-    if (g.loadpuzzle == 0) {
+    doc.worksheet = PuzzleKind::StandardCrossword;
+    if (doc.loadpuzzle == 0) {
         defaults.Instruct();
-    } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
+    } else if (doc.instructionsKind != PuzzleKind::StandardCrossword) {
         // A puzzle read from a file prints its own title and instructions, not those another
         // kind printed from it since.
-        g.Puzzletitle = g.savepuzzletitle;
-        g.instructions = g.saveinstructions;
-        g.instructionsKind = PuzzleKind::StandardCrossword;
+        doc.Puzzletitle = doc.savepuzzletitle;
+        doc.instructions = doc.saveinstructions;
+        doc.instructionsKind = PuzzleKind::StandardCrossword;
     }
     return true;
 }
 
-void layOutCluelessGrid() {
-    Globals& g = globals();
+void layOutCluelessGrid(Globals& g) {
     if (g.currentclueless != 0) {
         g.fxzone = g.xzone;
         g.fyzone = g.yzone;

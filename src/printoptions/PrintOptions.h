@@ -14,7 +14,9 @@
 
 namespace qv {
 
+class Globals;
 class PuzzleDefaults;
+class PuzzleDocument;
 
 // --- Title length ----------------------------------------------------------------------
 // The printed title's length depends on its font size. The title field takes at most
@@ -38,15 +40,16 @@ std::optional<QString> printLanguageCodeOf(const QString& rowText);
 // --- File > Print --------------------------------------------------------------------------
 // Makes the crossword the kind printed, with its title and instructions: the default ones for
 // a puzzle made here, its own saved ones for a puzzle read from a file. False, after the alert,
-// when no word is placed: there is nothing to print. The default texts come from `defaults`.
-bool startCrosswordPrint(PuzzleDefaults& defaults);
-bool startCrosswordPrint();
+// when no word is placed: there is nothing to print. The default texts come from `defaults`
+// (the plain ones of `g` without it).
+bool startCrosswordPrint(PuzzleDocument& doc, PuzzleDefaults& defaults);
+bool startCrosswordPrint(Globals& g);
 
 // --- The clue-less crossword ----------------------------------------------------------------
 // OK of its options window: a clue-less crossword drawn from the current crossword keeps that
 // grid; one made from a word list is laid out afresh on a 15 by 15 grid, which the crossword's
 // grid size takes on until the caller puts the kept size back.
-void layOutCluelessGrid();
+void layOutCluelessGrid(Globals& g);
 
 // --- Texts of the options windows -------------------------------------------------------
 // Instructions are printed as one line: every line break the user typed in the instructions
@@ -61,9 +64,9 @@ int clipScaleForButton(int button, int solution);
 // always has room for 25 by 20 cells, and so has a puzzle with a background picture; a
 // puzzle without one follows its grid.
 QSize clipPictureSize(int solution, int newbmp, int xzone, int yzone, int scale);
-// Makes the clipboard picture of the current crossword, or of its solution while `solution`
+// Makes the clipboard picture of the crossword of `g`, or of its solution while `solution`
 // is set, at the magnification ScaleCrossClip: a new white picture of the size above, kept
 // in `cliptemp` and drawn into. A null picture when none could be made.
-QImage makeClipPicture();
+QImage makeClipPicture(Globals& g);
 
 } // namespace qv

@@ -4,20 +4,20 @@
 
 namespace qv {
 
-bool finishJumbleJob(PrintJob& job, PuzzleKind kind, int shown) {
-    if (kind == PuzzleKind::ClueJumble && !printDespiteMissingClues(jumbleWordsWithoutClue()))
+bool finishJumbleJob(const PuzzleDocument& doc, PrintJob& job, PuzzleKind kind, int shown) {
+    if (kind == PuzzleKind::ClueJumble && !printDespiteMissingClues(jumbleWordsWithoutClue(doc)))
         return false;
-    noticeGameWordsLeftOut(shown);
+    noticeGameWordsLeftOut(doc, shown);
     job.solution = 0;
     job.printpuzzle = true;
     return true;
 }
 
-bool finishWordGameJob(PuzzleKind kind, int shown) {
+bool finishWordGameJob(const PuzzleDocument& doc, PuzzleKind kind, int shown) {
     const bool cluesBeside = kind == PuzzleKind::WordMatch || kind == PuzzleKind::WordDefinitions;
-    if (cluesBeside && !printDespiteMissingClues(gameWordsWithoutClue()))
+    if (cluesBeside && !printDespiteMissingClues(gameWordsWithoutClue(doc)))
         return false;
-    noticeGameWordsLeftOut(shown);
+    noticeGameWordsLeftOut(doc, shown);
     return true;
 }
 

@@ -74,8 +74,8 @@ QString fitToHeight(const DrawingSurface& g, const QString& text, double wrapWid
     return longestFittingStart(text, shown, [&](const QString& s) { return g.stringHeight(s, wrapWidth) <= height; });
 }
 
-Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)
-    : g_(std::move(g)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth),
+Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer, const Globals& puzzle)
+    : g_(std::move(g)), mPuzzle(puzzle), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth),
       mLeftOffset(printer->LeftOffset()), mTopOffset(printer->TopOffset()) {
     // On smaller paper the sheet is laid out on the smallest paper it is made for and drawn
     // shrunk by one factor, so nothing falls off the edge and the design keeps its shape.
@@ -277,7 +277,6 @@ void Page::DrawRight(const QString& s) {
     Draw(s, x, PrintAreaRight() - x, true);
 }
 
-const Globals& Page::puzzle() const { return mPuzzle ? *mPuzzle : globals(); }
 
 // --- Border and footer ---------------------------------------------------------------------
 

@@ -51,16 +51,15 @@ struct Column {
 // inches. Every geometry value is computed afresh on each read.
 class Page {
 public:
-    Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer);
+    // `puzzle` is the puzzle whose print settings the page's border, footer, clue columns and
+    // picture follow; it must outlive the page.
+    Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer, const Globals& puzzle);
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
-    // The puzzle whose print settings the page's border, footer, clue columns and picture
-    // follow: the program's puzzle unless the job is told of the one its sheets are drawn
-    // from, which must then outlive the page.
-    const Globals& puzzle() const;
-    void setPuzzle(const Globals& puzzle) { mPuzzle = &puzzle; }
+    // The puzzle whose print settings the page follows.
+    const Globals& puzzle() const { return mPuzzle; }
 
     // The job's drawing surface. It lives as long as the page; once the chosen sheets are
     // done it is released and draws nothing more.
@@ -223,8 +222,8 @@ private:
     int vRes() const;
 
     std::unique_ptr<PrintSurface> g_;
+    const Globals& mPuzzle;
     Printer* mPrinter;
-    const Globals* mPuzzle = nullptr;
     bool mRightToLeft = false;
     int mPageNum = 1;
     // The paper in layout units: the paper itself, or on small paper the larger sheet the

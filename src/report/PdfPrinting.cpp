@@ -1,6 +1,6 @@
 #include "report/PdfPrinting.h"
 
-#include "model/Globals.h"
+#include "model/PrintJob.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -122,7 +122,7 @@ std::unique_ptr<PrintSurface> PdfPrintPlatform::openJob(bool) {
     return job;
 }
 
-void warmUpPrinting() {
+void warmUpPrinting(const PrintJob& options) {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
     QPdfWriter writer(&sink);
@@ -132,10 +132,9 @@ void warmUpPrinting() {
     PdfWarmUpJob job(writer);
     if (!job.isOpen())
         return;
-    const Globals& g = globals();
     const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;?!()-'");
     double y = 36;
-    for (const QString& face : {g.titlefont, g.cluefont, g.puzzlefont, QString()}) {
+    for (const QString& face : {options.titlefont, options.cluefont, options.puzzlefont, QString()}) {
         for (const bool bold : {false, true}) {
             job.textStyle = TextStyle{face, 12, bold};
             job.drawString(sample, 36, y += 16);

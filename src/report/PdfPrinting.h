@@ -24,6 +24,8 @@ QPageLayout defaultPdfLayout();
 QPageLayout pdfLayoutOn(QPageSize::PageSizeId paper);
 
 // A page setup and print job that write a PDF, with no dialog.
+struct PrintJob;
+
 class PdfPrintPlatform : public PrintPlatform {
 public:
     // Prints into `device`, open for writing and kept by the caller, the PDF titled `title`.
@@ -45,8 +47,8 @@ private:
 };
 
 // Loads what the first print of a run would otherwise load on the user's time: the faces of
-// the current puzzle's print fonts, shaped and embedded by the PDF writer as a print does.
+// the print fonts of `options`, shaped and embedded by the PDF writer as a print does.
 // Draws one throwaway sheet into memory; writes no file and changes no setting.
-void warmUpPrinting();
+void warmUpPrinting(const PrintJob& options);
 
 } // namespace qv

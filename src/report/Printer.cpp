@@ -31,20 +31,20 @@ int Printer::TopOffset() const { return PrinterSetupExtensions::TopMargin(mPrint
 
 void Printer::PageSetup(QObject* window) { mPrinterSetup->showPageSetup(window); }
 
-std::unique_ptr<Page> Printer::start(bool withDialog) {
+std::unique_ptr<Page> Printer::start(const Globals& puzzle, bool withDialog) {
     std::unique_ptr<PrintSurface> surface = mPrinterSetup->openJob(withDialog);
     if (!surface)
         return nullptr;
     // Read after the dialog: the paper and resolution chosen there are the page's.
     const PageSetupMetrics m = mPrinterSetup->metrics();
-    auto page = std::make_unique<Page>(std::move(surface), m.pageHeight, m.pageWidth, this);
+    auto page = std::make_unique<Page>(std::move(surface), m.pageHeight, m.pageWidth, this, puzzle);
     mFinished = false;
     return page;
 }
 
-std::unique_ptr<Page> Printer::StartPrinting() { return start(false); }
+std::unique_ptr<Page> Printer::StartPrinting(const Globals& puzzle) { return start(puzzle, false); }
 
-std::unique_ptr<Page> Printer::StartPrintingWithDialog(QObject*) { return start(true); }
+std::unique_ptr<Page> Printer::StartPrintingWithDialog(const Globals& puzzle, QObject*) { return start(puzzle, true); }
 
 void Printer::EndPrinting() { mFinished = true; }
 

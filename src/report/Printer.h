@@ -10,6 +10,7 @@ class QObject;
 
 namespace qv {
 
+class Globals;
 class Page;
 
 // The platform's page setup and print job, as the printer object of a report needs them.
@@ -48,17 +49,18 @@ public:
     int TopOffset() const;
 
     void PageSetup(QObject* window);
-    // Opens a job without a dialog and returns its first page, or nullptr.
-    std::unique_ptr<Page> StartPrinting();
+    // Opens a job without a dialog and returns its first page, or nullptr. The page follows
+    // the print settings of `puzzle`, which must outlive it.
+    std::unique_ptr<Page> StartPrinting(const Globals& puzzle);
     // Opens a job through the print dialog and returns its first page, or nullptr when the
     // dialog is cancelled. The dialog stands free; `window` is not used.
-    std::unique_ptr<Page> StartPrintingWithDialog(QObject* window);
+    std::unique_ptr<Page> StartPrintingWithDialog(const Globals& puzzle, QObject* window);
     void EndPrinting();
 
     PrintPlatform& platform() { return *mPrinterSetup; }
 
 private:
-    std::unique_ptr<Page> start(bool withDialog);
+    std::unique_ptr<Page> start(const Globals& puzzle, bool withDialog);
     std::unique_ptr<PrintPlatform> mPrinterSetup;
     bool mFinished = true;
 };

@@ -2,7 +2,8 @@
 
 namespace qv {
 
-ReportTemplate::ReportTemplate(PlatformFactory factory) : factory_(std::move(factory)) {}
+ReportTemplate::ReportTemplate(PlatformFactory factory, const Globals& puzzle)
+    : factory_(std::move(factory)), puzzle_(puzzle) {}
 
 ReportTemplate::~ReportTemplate() {
     // The page's job goes to the printer before the printer itself goes.
@@ -13,7 +14,7 @@ void ReportTemplate::Run(bool showDialog, QObject* window) {
     if (!myPrinter)
         myPrinter = std::make_unique<Printer>(factory_(), QString());
     myPage.reset();
-    myPage = showDialog ? myPrinter->StartPrintingWithDialog(window) : myPrinter->StartPrinting();
+    myPage = showDialog ? myPrinter->StartPrintingWithDialog(puzzle_, window) : myPrinter->StartPrinting(puzzle_);
     if (!myPage)
         return;
     // The layout comes first: every body coordinate derives from the margins and bands.

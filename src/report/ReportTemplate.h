@@ -17,7 +17,8 @@ class ReportTemplate {
 public:
     // Makes the page setup of the report's printer on its first run.
     using PlatformFactory = std::function<std::unique_ptr<PrintPlatform>()>;
-    explicit ReportTemplate(PlatformFactory factory);
+    // The report's pages follow the print settings of `puzzle`, which must outlive it.
+    ReportTemplate(PlatformFactory factory, const Globals& puzzle);
     virtual ~ReportTemplate();
     ReportTemplate(const ReportTemplate&) = delete;
     ReportTemplate& operator=(const ReportTemplate&) = delete;
@@ -46,6 +47,7 @@ protected:
 
 private:
     PlatformFactory factory_;
+    const Globals& puzzle_;
 };
 
 } // namespace qv

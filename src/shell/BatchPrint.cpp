@@ -221,7 +221,7 @@ bool acceptSecretWord(PuzzleKind kind) {
         if (!checkJumbleWord(g))
             continue;
         const std::optional<UncodableCharacter> u =
-            kind == PuzzleKind::CodeWords ? codeWordsUncodable() : std::nullopt;
+            kind == PuzzleKind::CodeWords ? codeWordsUncodable(g) : std::nullopt;
         accepted = !u;
         if (u && !uncodable)
             uncodable = u;
@@ -233,13 +233,14 @@ bool acceptSecretWord(PuzzleKind kind) {
     return true;
 }
 
-bool layOutWordSearch() {
-    if (!layOutFindAWord())
+bool layOutWordSearch(PuzzleDocument& doc) {
+    if (!layOutFindAWord(doc))
         return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     int listed = 0;
-    const QStringList leftOut = findAWordLeftOut(&listed);
+    const QStringList leftOut = findAWordLeftOut(doc, &listed);
     if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, findAWordGridCanGrow(), kNameEveryWord));
+        MessageOk(App::kWordsLeftOut(),
+                  leftOutExplanation(leftOut, listed, findAWordGridCanGrow(doc), kNameEveryWord));
     return true;
 }
 
@@ -251,10 +252,10 @@ bool setUpPrintedKind(const CommandLine& line) {
     // The word directions and the find-a-word's grid the line chose, as the window's buttons
     // and size pop-ups choose them; the grid the window opens on when none was.
     if (line.directions > 0)
-        chooseDirections(directionSettingOf(line.directions).value_or(g.direction));
+        chooseDirections(g, directionSettingOf(line.directions).value_or(g.direction));
     const QSize grid = line.gridAcross > 0 ? QSize(line.gridAcross, line.gridDown) : findAWordOpeningGrid(kind);
     if (kind == PuzzleKind::StandardCrossword) {
-        if (!startCrosswordPrint()) // File > Print
+        if (!startCrosswordPrint(g)) // File > Print
             return false;
         // Its window opens a puzzle with a background picture on the drop shadow, the style
         // drawn over the picture: the blackout styles would leave it out or paint it over.
@@ -265,7 +266,7 @@ bool setUpPrintedKind(const CommandLine& line) {
     // The kind chooser's Continue, then Use Current in the word source window.
     g.Pworksheet = kind;
     confirmPickedKind(g);
-    if (useCurrentWords(g, [] { Instruct(); }) == UseCurrentOutcome::NoCurrentPuzzle)
+    if (useCurrentWords(g, [&g] { Instruct(g); }) == UseCurrentOutcome::NoCurrentPuzzle)
         return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
     switch (kind) {
     case PuzzleKind::CommunicativeCrossword:
@@ -279,22 +280,22 @@ bool setUpPrintedKind(const CommandLine& line) {
     case PuzzleKind::CluelessCrossword:
         g.oldxzone = g.xzone;
         g.oldyzone = g.yzone;
-        layOutCluelessGrid();
+        layOutCluelessGrid(g);
         return g.ftotalwords > 0 || refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     case PuzzleKind::FindAWord:
-        openWithListStyle(kind);
+        openWithListStyle(g, kind);
         // The window shows the direction hint after the instructions, and OK prints them so.
-        g.instructions += directionHint(g.direction);
-        chooseFindAWordGrid(grid.width(), grid.height());
-        return layOutWordSearch();
+        g.instructions += directionHint(g, g.direction);
+        chooseFindAWordGrid(g, grid.width(), grid.height());
+        return layOutWordSearch(g);
     case PuzzleKind::ClueFindAWord:
-        openWithListStyle(kind);
-        printDespiteMissingClues(countMissingClues());
-        chooseFindAWordGrid(grid.width(), grid.height());
-        return layOutWordSearch();
+        openWithListStyle(g, kind);
+        printDespiteMissingClues(countMissingClues(g));
+        chooseFindAWordGrid(g, grid.width(), grid.height());
+        return layOutWordSearch(g);
     case PuzzleKind::CircleFindAWord:
-        openWithListStyle(kind);
-        g.instructions += directionHint(g.direction);
+        openWithListStyle(g, kind);
+        g.instructions += directionHint(g, g.direction);
         // The circle's sheet carries its footer with its border, as its window prints it;
         // without it the body runs down to the frame and the list's last row crosses it.
         g.printfooter = g.printborder;
@@ -303,18 +304,18 @@ bool setUpPrintedKind(const CommandLine& line) {
             g.flettercase = 1;
         // The rings print in colour exactly when its Colour box shows it.
         g.printcolour = g.printpuzzcolour;
-        chooseFindAWordGrid(grid.width(), grid.height());
-        return layOutWordSearch();
+        chooseFindAWordGrid(g, grid.width(), grid.height());
+        return layOutWordSearch(g);
     case PuzzleKind::WordJumble:
     case PuzzleKind::ClueJumble:
     case PuzzleKind::CodeWords:
         // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
         g.flettercase = g.lettercase;
-        if (!acceptSecretWord(kind) || !finishJumbleJob(g, kind, kNameEveryWord))
+        if (!acceptSecretWord(kind) || !finishJumbleJob(g, g, kind, kNameEveryWord))
             return false;
         // The sheet hides the secret word in a few of the words: a teacher who did not pick
         // it in the window is told which words the sheet leaves out.
-        noticeJumbleWordsNotUsed();
+        noticeJumbleWordsNotUsed(g);
         return true;
     case PuzzleKind::WordMatch:
     case PuzzleKind::WordDefinitions:
@@ -324,7 +325,7 @@ bool setUpPrintedKind(const CommandLine& line) {
             g.flettercase = 1;
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-        return finishWordGameJob(kind, kNameEveryWord);
+        return finishWordGameJob(g, kind, kNameEveryWord);
     default:
         return true;
     }
@@ -334,8 +335,8 @@ namespace {
 
 // The whole PDF of the job's sheets of the current puzzle, written once, whole: a failed print
 // leaves nothing.
-bool printTo(const QString& output, const PrintJob& job, QPageSize::PageSizeId paper) {
-    if (!printPuzzleToPdf(output, job, pdfLayoutOn(paper)))
+bool printTo(Globals& g, const QString& output, const PrintJob& job, QPageSize::PageSizeId paper) {
+    if (!printPuzzleToPdf(g, output, job, pdfLayoutOn(paper)))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }
@@ -343,7 +344,7 @@ bool printTo(const QString& output, const PrintJob& job, QPageSize::PageSizeId p
 // Every page of the current puzzle as a picture or drawing of its own in the output folder,
 // named after the input, the kind and the page. A name that exists already is refused
 // before anything is written: a run never writes over a file.
-bool drawPagesInto(const CommandLine& line, const QString& input) {
+bool drawPagesInto(Globals& g, const CommandLine& line, const QString& input) {
     const SheetFormat format = line.mode == CommandLine::Mode::PngDir ? SheetFormat::Png : SheetFormat::Svg;
     QString kind;
     for (const auto& row : commandLineKinds())
@@ -351,7 +352,7 @@ bool drawPagesInto(const CommandLine& line, const QString& input) {
             kind = QLatin1String(row.name);
     const QString file = QDir(line.output).filePath(
         QStringLiteral("%1-%2.%3").arg(QFileInfo(input).completeBaseName(), kind, sheetFormatSuffix(format)));
-    const auto failure = writeSheets(file, format, line.answers ? SheetPages::All : SheetPages::Puzzle,
+    const auto failure = writeSheets(g, file, format, line.answers ? SheetPages::All : SheetPages::Puzzle,
                                      pdfLayoutOn(line.paper), SheetNaming::AlwaysNumbered);
     if (!failure)
         return true;
@@ -457,7 +458,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     // missing. The other kinds tell of the words their own sheets leave out as their windows do.
     if (line.mode == CommandLine::Mode::Export || line.kind == PuzzleKind::StandardCrossword ||
         line.kind == PuzzleKind::CommunicativeCrossword || line.kind == PuzzleKind::NoPeekyCrossword)
-        noticeCrosswordWordsLeftOut(line.mode == CommandLine::Mode::Export ? LeftOutOf::Export : LeftOutOf::Print);
+        noticeCrosswordWordsLeftOut(g, line.mode == CommandLine::Mode::Export ? LeftOutOf::Export : LeftOutOf::Print);
     if (line.mode == CommandLine::Mode::Export)
         return exportTo(line, alerts, dialogs, window);
     if (!setUpPrintedKind(line))
@@ -475,10 +476,10 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     g.solution = 0;
     g.preview = 0;
     if (line.mode == CommandLine::Mode::PngDir || line.mode == CommandLine::Mode::SvgDir)
-        return drawPagesInto(line, input);
+        return drawPagesInto(g, line, input);
     PrintJob job = g;
     job.kind = line.kind;
-    return printTo(output, job, line.paper);
+    return printTo(g, output, job, line.paper);
 }
 
 // The PDF an input prints to in the output folder: its name with ".pdf" for its ending.

@@ -185,7 +185,7 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
             globals().solution = c.solution;
             c.settings();
         };
-        const QStringList drawn = record(settings, [](Page& p, PrintSurface&, int x) { drawSheetBody(p, currentPrintJob(), x); });
+        const QStringList drawn = record(settings, [](Page& p, PrintSurface&, int x) { drawSheetBody(globals(), p, currentPrintJob(globals()), x); });
         const QStringList expected = record(settings, c.expected);
         EXPECT_EQ(drawn, expected) << c.label;
         EXPECT_EQ(drawn.size() > 1, !c.blank) << c.label;
@@ -202,7 +202,7 @@ TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
         gl.fxzone = 20;
         gl.fyzone = 8;
         RecordingJob j;
-        drawSheetBody(*j.page, currentPrintJob(), 56);
+        drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 56);
         EXPECT_EQ(gl.fxzone, 20) << solution;
         EXPECT_EQ(gl.fyzone, 8) << solution;
     }
@@ -215,7 +215,7 @@ TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
     // The answer's word list stands as under a 20-row grid.
     gl.solution = 1;
     RecordingJob a, b;
-    drawSheetBody(*a.page, currentPrintJob(), 56);
+    drawSheetBody(globals(), *a.page, currentPrintJob(globals()), 56);
     DrawPCircleSol(*b.page, b.page->g(), gl, 56);
     gl.fyzone = 20;
     WordlistFSol(*b.page, gl, 56);

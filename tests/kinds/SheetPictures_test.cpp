@@ -187,11 +187,11 @@ TEST_P(SheetPictures, EveryPageIsThePrintedPageWithItsTextAsText) {
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     setUp(c);
     ASSERT_TRUE(globals().printsolution);
-    ASSERT_TRUE(printPuzzleToPdf(pdf, layout));
+    ASSERT_TRUE(printPuzzleToPdf(globals(), pdf, layout));
     setUp(c);
-    const std::vector<QByteArray> svgs = drawSheets(SheetFormat::Svg, SheetPages::All, layout);
+    const std::vector<QByteArray> svgs = drawSheets(globals(), SheetFormat::Svg, SheetPages::All, layout);
     setUp(c);
-    const std::vector<QByteArray> pngs = drawSheets(SheetFormat::Png, SheetPages::All, layout);
+    const std::vector<QByteArray> pngs = drawSheets(globals(), SheetFormat::Png, SheetPages::All, layout);
     QString error;
     const std::vector<test::PdfPageWords> printed = test::readPdfWords(pdf, &error);
     ASSERT_FALSE(printed.empty()) << error.toStdString();
@@ -251,7 +251,7 @@ TEST(SheetPages, PuzzleAndAnswersMakeAllThePages) {
     const QPageLayout layout = pdfLayoutOn(QPageSize::A5);
     auto draw = [&](SheetPages pages) {
         test::setUpSheet({PuzzleKind::StandardCrossword}, test::WordSet::Long);
-        return drawSheets(SheetFormat::Svg, pages, layout);
+        return drawSheets(globals(), SheetFormat::Svg, pages, layout);
     };
     const auto puzzle = draw(SheetPages::Puzzle);
     const auto answers = draw(SheetPages::Answers);
@@ -264,7 +264,7 @@ TEST(SheetPages, PuzzleAndAnswersMakeAllThePages) {
     // The user's own answer-sheet setting comes back, whichever pages were drawn.
     for (const bool answers : {false, true}) {
         globals().printsolution = answers;
-        EXPECT_FALSE(drawSheets(SheetFormat::Png, answers ? SheetPages::Puzzle : SheetPages::All, layout).empty());
+        EXPECT_FALSE(drawSheets(globals(), SheetFormat::Png, answers ? SheetPages::Puzzle : SheetPages::All, layout).empty());
         EXPECT_EQ(globals().printsolution, answers);
     }
     setRandomSource(nullptr);
@@ -277,7 +277,7 @@ TEST(SheetPages, OnePdfHoldsThePagesChosen) {
     for (const auto& [pages, name] : {std::pair{SheetPages::Puzzle, "puzzle"}, std::pair{SheetPages::Answers, "answers"},
                                       std::pair{SheetPages::All, "all"}}) {
         test::setUpSheet({PuzzleKind::StandardCrossword}, test::WordSet::Ordinary);
-        const auto files = drawSheets(SheetFormat::Pdf, pages, layout);
+        const auto files = drawSheets(globals(), SheetFormat::Pdf, pages, layout);
         ASSERT_EQ(files.size(), 1u) << name;
         const QString pdf = dir.filePath(QLatin1String(name) + QStringLiteral(".pdf"));
         QFile f(pdf);
@@ -324,7 +324,7 @@ TEST(SheetPages, RefusesAndTakesBackWithTheFileNamed) {
     put(first, "kept");
     test::setUpSheet({PuzzleKind::StandardCrossword}, test::WordSet::Long);
     const auto exists =
-        writeSheets(dir.filePath(QStringLiteral("sheet.svg")), SheetFormat::Svg, SheetPages::All, layout,
+        writeSheets(globals(), dir.filePath(QStringLiteral("sheet.svg")), SheetFormat::Svg, SheetPages::All, layout,
                     SheetNaming::AlwaysNumbered);
     ASSERT_TRUE(exists);
     EXPECT_EQ(exists->reason, SheetWriteFailure::FileExists);
@@ -332,7 +332,7 @@ TEST(SheetPages, RefusesAndTakesBackWithTheFileNamed) {
     EXPECT_EQ(read(first), QByteArray("kept"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sheet-2.svg"))));
 
-    const auto unwritable = writeSheets(dir.filePath(QStringLiteral("no/such/folder/sheet.png")), SheetFormat::Png,
+    const auto unwritable = writeSheets(globals(), dir.filePath(QStringLiteral("no/such/folder/sheet.png")), SheetFormat::Png,
                                         SheetPages::Puzzle, layout, SheetNaming::AlwaysNumbered);
     ASSERT_TRUE(unwritable);
     EXPECT_EQ(unwritable->reason, SheetWriteFailure::WriteFailed);

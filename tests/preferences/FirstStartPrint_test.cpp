@@ -57,7 +57,7 @@ TEST_F(FirstStartPrint, PrintsTheTitleTheCluesAndTheAnswerSheet) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("first-start.pdf"));
-    ASSERT_TRUE(printPuzzleToPdf(file));
+    ASSERT_TRUE(printPuzzleToPdf(globals(), file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(pageCount(f.readAll()), 2); // the puzzle with its clues, then the answers

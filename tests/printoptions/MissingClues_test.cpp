@@ -48,7 +48,7 @@ TEST_F(MissingCluesTest, TheWordsTheLayoutLeftOutInListOrder) {
         g.direction = 2;
         g.SetFwords();
         int listed = 0;
-        EXPECT_EQ(findAWordLeftOut(&listed), c.leftOut);
+        EXPECT_EQ(findAWordLeftOut(globals(), &listed), c.leftOut);
         EXPECT_EQ(listed, c.words.size());
         EXPECT_EQ(g.ftotalwords + c.leftOut.size(), c.words.size());
     }
@@ -80,7 +80,7 @@ TEST_F(MissingCluesTest, ALargerGridIsAdvisedOnlyWhileThereIsOne) {
         g.worksheet = kindFromCode(c.kind);
         g.fxzone = c.columns;
         g.fyzone = c.rows;
-        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, findAWordGridCanGrow()).endsWith(c.advice));
+        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, findAWordGridCanGrow(globals())).endsWith(c.advice));
     }
 
     // The crossword's left-out words, and the word games drawn from its placed words.
@@ -96,8 +96,8 @@ TEST_F(MissingCluesTest, ALargerGridIsAdvisedOnlyWhileThereIsOne) {
         SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
         g.xzone = c.columns;
         g.yzone = c.rows;
-        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, crosswordGridCanGrow()).endsWith(c.advice));
-        EXPECT_TRUE(gameLeftOutExplanation({"ELEPHANT"}, 4).endsWith(c.gameAdvice));
+        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, crosswordGridCanGrow(globals())).endsWith(c.advice));
+        EXPECT_TRUE(gameLeftOutExplanation(globals(), {"ELEPHANT"}, 4).endsWith(c.gameAdvice));
     }
 }
 
@@ -112,14 +112,14 @@ TEST_F(MissingCluesTest, WordsWithoutAClueAreCountedOnce) {
     }
     g.ftotalwords = static_cast<int>(words.size());
     // ACE, TOT and OX lack a clue (blanks count as none); the empty entry is no word.
-    EXPECT_EQ(gameWordsWithoutClue(), 3);
+    EXPECT_EQ(gameWordsWithoutClue(globals()), 3);
     g.Jumbleword = QStringLiteral("CAT");
     g.Jword(1) = QStringLiteral("ACE");
     g.Jword(2) = QStringLiteral("ace");
     g.Jword(3) = QStringLiteral("TOT");
-    EXPECT_EQ(jumbleWordsWithoutClue(), 2);
+    EXPECT_EQ(jumbleWordsWithoutClue(globals()), 2);
     g.fclues(3) = QStringLiteral("Small child");
-    EXPECT_EQ(jumbleWordsWithoutClue(), 1);
+    EXPECT_EQ(jumbleWordsWithoutClue(globals()), 1);
 }
 
 } // namespace

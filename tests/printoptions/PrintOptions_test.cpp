@@ -92,7 +92,7 @@ TEST_F(MakeClipPicture, MakesAWhitePictureOfTheSizeKeptInCliptemp) {
     g.blackouts = 0;
     g.oldxzone = g.oldyzone = 3;
     g.clnum(1, 1) = 0;
-    QImage picture = makeClipPicture();
+    QImage picture = makeClipPicture(globals());
     // The puzzle's picture keeps the grid's size and numbers the clues, as a print does.
     EXPECT_EQ(g.oldxzone, g.xzone);
     EXPECT_EQ(g.oldyzone, g.yzone);
@@ -106,12 +106,12 @@ TEST_F(MakeClipPicture, MakesAWhitePictureOfTheSizeKeptInCliptemp) {
 
     g.solution = 1;
     g.ScaleCrossClip = 2;
-    picture = makeClipPicture();
+    picture = makeClipPicture(globals());
     EXPECT_EQ(picture.size(), QSize(515, 420));
 
     // No picture when the magnification leaves nothing to draw into.
     g.solution = 0;
     g.ScaleCrossClip = -3;
-    EXPECT_TRUE(makeClipPicture().isNull());
+    EXPECT_TRUE(makeClipPicture(globals()).isNull());
     EXPECT_TRUE(g.cliptemp.isNull());
 }

@@ -47,7 +47,7 @@ TEST_F(WordGameJobTest, AWordWithoutAClueIsAskedAboutWhereTheSheetPrintsClues) {
         SCOPED_TRACE(kindCode(c.kind));
         alerts.shown.clear();
         alerts.script = {c.answer};
-        EXPECT_EQ(finishWordGameJob(c.kind, kNameFirstWords), c.prints);
+        EXPECT_EQ(finishWordGameJob(globals(), c.kind, kNameFirstWords), c.prints);
         EXPECT_EQ(alerts.shown.size(), c.asked ? 1u : 0u);
     }
 }
@@ -59,7 +59,7 @@ TEST_F(WordGameJobTest, AJumbleJobPrintsThePuzzleSheet) {
     PrintJob job;
     job.solution = 1;
     job.printpuzzle = false;
-    EXPECT_TRUE(finishJumbleJob(job, PuzzleKind::WordJumble, kNameFirstWords));
+    EXPECT_TRUE(finishJumbleJob(globals(), job, PuzzleKind::WordJumble, kNameFirstWords));
     EXPECT_EQ(job.solution, 0);
     EXPECT_TRUE(job.printpuzzle);
     EXPECT_TRUE(alerts.shown.empty());

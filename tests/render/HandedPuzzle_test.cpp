@@ -3,6 +3,7 @@
 // holds their words, and the print's preparation changes their puzzle, never the program's.
 
 #include "kinds/PuzzleKinds.h"
+#include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "report/Page.h"
@@ -34,9 +35,8 @@ void makePuzzle(Globals& g, SheetKind sheet, WordSet set) {
 // report draws under it and the answer sheet.
 QStringList drawnFrom(Globals& gl, const PuzzleKindDescriptor& kind) {
     seedDraws();
-    RecordingJob j;
+    RecordingJob j(gl);
     Page& page = *j.page;
-    page.setPuzzle(gl);
     page.CurrentLine = 120;
     if (kind.prepare)
         kind.prepare(gl, page.handoff);
@@ -67,6 +67,24 @@ QStringList drawnFrom(Globals& gl, const PuzzleKindDescriptor& kind) {
         kind.answer(page, page.g(), gl, 56);
     gl.solution = 0;
     QStringList drawn = describeJob(j.job());
+    setRandomSource(nullptr);
+    return drawn;
+}
+
+// What the whole print report of `gl` draws: its frame, title, the kind's sheets and lists and
+// the answer sheet, as File > Print runs it.
+QStringList reportedFrom(Globals& gl) {
+    seedDraws();
+    RecordingPrintPlatform* platform = nullptr;
+    PuzzleReport report(
+        [&platform] {
+            auto p = std::make_unique<RecordingPrintPlatform>();
+            platform = p.get();
+            return p;
+        },
+        gl);
+    report.Run(false);
+    QStringList drawn = platform && platform->job ? describeJob(*platform->job) : QStringList();
     setRandomSource(nullptr);
     return drawn;
 }
@@ -139,6 +157,35 @@ TEST(HandedPuzzle, EachKindsSheetsDrawThePuzzleTheyAreHandedAndLeaveTheProgramsA
         auto own = std::make_unique<Globals>();
         makePuzzle(*own, sheet, kOwnWords);
         EXPECT_EQ(drawnFrom(*own, *kind), ownWordsDrawn) << label;
+        EXPECT_EQ(puzzleContents(globals()), programsPuzzle) << label;
+    }
+}
+
+TEST(HandedPuzzle, TheWholeReportPrintsThePuzzleItIsHandedAndLeavesTheProgramsAlone) {
+    for (const SheetKind& sheet : everySheetKind()) {
+        const PuzzleKindDescriptor* kind = findPuzzleKind(puzzleKindDescriptors(), sheet.kind);
+        ASSERT_TRUE(kind);
+        if (!kind->sheet)
+            continue;
+        const std::string label = std::to_string(kindCode(sheet.kind)) + (sheet.codeCracker ? " codes" : "");
+        const FreshGlobals fresh;
+
+        // The puzzle of its own has a title of its own too, which only its report prints.
+        const QString ownTitle = QStringLiteral("A puzzle of its own");
+        makePuzzle(globals(), sheet, WordSet::Ordinary);
+        globals().Puzzletitle = ownTitle;
+        const QStringList ownWordsPrinted = reportedFrom(globals());
+        resetGlobals();
+        makePuzzle(globals(), sheet, WordSet::Accented);
+        ASSERT_NE(reportedFrom(globals()), ownWordsPrinted) << label << ": the word sets must print apart for the check to tell";
+
+        resetGlobals();
+        makePuzzle(globals(), sheet, WordSet::Accented);
+        const QStringList programsPuzzle = puzzleContents(globals());
+        auto own = std::make_unique<Globals>();
+        makePuzzle(*own, sheet, WordSet::Ordinary);
+        own->Puzzletitle = ownTitle;
+        EXPECT_EQ(reportedFrom(*own), ownWordsPrinted) << label;
         EXPECT_EQ(puzzleContents(globals()), programsPuzzle) << label;
     }
 }

@@ -44,7 +44,7 @@ TEST_F(DispatchTest, EachKindReachesItsPair) {
         QStringList calls;
         const auto table = recordingKinds(calls);
         RecordingJob j;
-        drawSheetBody(*j.page, currentPrintJob(), 56, table);
+        drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 56, table);
         EXPECT_EQ(calls, c.calls) << "kind " << c.kind << " solution " << c.solution;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(DispatchTest, AKindWithoutAPairOrWithoutOneOfItsBodiesDrawsNothing) {
         globals().worksheet = c.kind;
         globals().solution = c.solution;
         RecordingJob j;
-        drawSheetBody(*j.page, currentPrintJob(), 56, table);
+        drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 56, table);
         EXPECT_EQ(calls, c.calls) << kindCode(c.kind) << " " << c.solution;
     }
 }
@@ -99,7 +99,7 @@ TEST_F(DispatchTest, PairsGetThePageItsSurfaceThePuzzleAndTheBand) {
         PuzzleKindDescriptor& clueFindAWord = recordOf(kinds, PuzzleKind::ClueFindAWord);
         (solution == 0 ? clueFindAWord.sheet : clueFindAWord.answer) = noteSeen;
         seen = {};
-        drawSheetBody(*j.page, currentPrintJob(), 53, kinds);
+        drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 53, kinds);
         EXPECT_EQ(seen.x, 53) << solution;
         EXPECT_EQ(seen.page, j.page.get()) << solution;
         EXPECT_EQ(seen.surface, &j.page->g()) << solution;
@@ -114,9 +114,9 @@ TEST_F(DispatchTest, NoRendererIsReachedOnceTheSurfaceIsReleased) {
     RecordingJob j(1, 1);
     j.page->Print(); // the range ends with sheet 1
     ASSERT_FALSE(j.page->hasSurface());
-    drawSheetBody(*j.page, currentPrintJob(), 56, table);
+    drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 56, table);
     globals().solution = 1;
-    drawSheetBody(*j.page, currentPrintJob(), 56, table);
+    drawSheetBody(globals(), *j.page, currentPrintJob(globals()), 56, table);
     EXPECT_TRUE(calls.isEmpty());
 }
 

@@ -65,7 +65,7 @@ TEST_F(InstructTest, TitleAndInstructionsByKindStyleAndLanguage) {
             g.wordlisttype = c.style;
             g.instructions = QStringLiteral("before");
             g.instructionsKind = kindFromCode(c.kind);
-            Instruct();
+            Instruct(globals());
             SCOPED_TRACE(QStringLiteral("kind %1 style %2 language '%3'").arg(c.kind).arg(c.style).arg(lang).toStdString());
             EXPECT_EQ(g.Puzzletitle, QString::fromLatin1(c.title)); // titles stay English
             EXPECT_EQ(g.instructions, c.entry ? c.entry(lang) : QStringLiteral("before"));
@@ -79,12 +79,12 @@ TEST_F(InstructTest, EnglishTextsAsTheSheetsPrintThem) {
     Globals& g = globals();
     g.worksheet = PuzzleKind::StandardCrossword;
     g.wordlisttype = 2;
-    Instruct();
+    Instruct(globals());
     // The anagram instructions end in a line feed and have no full stop.
     EXPECT_EQ(g.instructions, "Instructions: Unscramble each anagram clue to find the answers\n");
     g.worksheet = PuzzleKind::ClueWordScramble;
     g.PrintLanguage = QStringLiteral("de");
-    Instruct();
+    Instruct(globals());
     EXPECT_EQ(g.Puzzletitle, "Clue Word Scramble");
     EXPECT_EQ(g.instructions, "Instructions: Unscramble each word in the puzzle using the clues to help.");
 }
@@ -93,12 +93,12 @@ TEST_F(InstructTest, TheClueLessCrosswordFollowsTheMessageSwitchAtTheCall) {
     Globals& g = globals();
     g.worksheet = PuzzleKind::CluelessCrossword;
     g.message = true;
-    Instruct();
+    Instruct(globals());
     EXPECT_EQ(g.Puzzletitle, "Clueless Crossword");
     EXPECT_EQ(g.instructions, App::kInstruct4(QString()));
     g.message = false;
     EXPECT_EQ(g.instructions, App::kInstruct4(QString()));
-    Instruct();
+    Instruct(globals());
     EXPECT_EQ(g.instructions, App::kInstruct5(QString()));
 }
 
@@ -108,13 +108,13 @@ TEST_F(InstructTest, OnlyTheStandardCrosswordKeepsItsOwnCopies) {
     g.wordlisttype = 4;
     g.instructions = QStringLiteral("from before");
     g.instructionsKind = PuzzleKind::StandardCrossword;
-    Instruct();
+    Instruct(globals());
     EXPECT_EQ(g.saveinstructions, "from before");
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
 
     g.worksheet = PuzzleKind::FindAWord;
     g.wordlisttype = 1;
-    Instruct();
+    Instruct(globals());
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
     EXPECT_EQ(g.saveinstructions, "from before");
 }
@@ -147,7 +147,7 @@ TEST_F(InstructTest, AKindNeverStartsWithTheInstructionsOfTheKindBefore) {
         g.instructions = QStringLiteral("Typed for kind %1").arg(c.before);
         g.worksheet = kindFromCode(c.kind);
         g.wordlisttype = c.style;
-        Instruct();
+        Instruct(globals());
         SCOPED_TRACE(QStringLiteral("kind %1 after %2, style %3").arg(c.kind).arg(c.before).arg(c.style).toStdString());
         EXPECT_EQ(g.instructions, c.entry ? c.entry(QString()) : QStringLiteral("Typed for kind %1").arg(c.before));
         EXPECT_EQ(kindCode(g.instructionsKind), c.kind);
@@ -160,7 +160,7 @@ TEST_F(InstructTest, KindsWithoutDefaultsChangeNothing) {
         g.worksheet = kindFromCode(kind);
         g.Puzzletitle = QStringLiteral("T");
         g.instructions = QStringLiteral("I");
-        Instruct();
+        Instruct(globals());
         EXPECT_EQ(g.Puzzletitle, "T");
         EXPECT_EQ(g.instructions, "I");
     }

@@ -60,7 +60,7 @@ protected:
 TEST_F(PdfPrintingTest, OneCallPrintsThePuzzleAndItsAnswerSheet) {
     QTemporaryDir dir;
     const QString file = dir.filePath("sheet.pdf");
-    ASSERT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), stubGrid()));
+    ASSERT_TRUE(printPuzzleToPdf(globals(), file, defaultPdfLayout(), stubGrid()));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
@@ -82,7 +82,7 @@ TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
         Globals& g = globals();
         g.titlefont = g.cluefont = g.puzzlefont = face;
-        warmUpPrinting();
+        warmUpPrinting(globals());
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         EXPECT_EQ(g.titlefont, face);
         EXPECT_EQ(g.cluefont, face);
@@ -91,7 +91,7 @@ TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
         EXPECT_TRUE(g.printfooter);
         ASSERT_TRUE(QDir::setCurrent(before));
         const QString file = dir.filePath("sheet.pdf");
-        ASSERT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), stubGrid()));
+        ASSERT_TRUE(printPuzzleToPdf(globals(), file, defaultPdfLayout(), stubGrid()));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(pageCount(f.readAll()), 2);
@@ -100,7 +100,7 @@ TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
 
 TEST_F(PdfPrintingTest, AFileThatCannotBeWrittenPrintsNothing) {
     QTemporaryDir dir;
-    EXPECT_FALSE(printPuzzleToPdf(dir.filePath("no/such/folder/sheet.pdf"), defaultPdfLayout(), stubGrid()));
+    EXPECT_FALSE(printPuzzleToPdf(globals(), dir.filePath("no/such/folder/sheet.pdf"), defaultPdfLayout(), stubGrid()));
 }
 
 TEST_F(PdfPrintingTest, SetupTextKeepsPaperOrientationAndMargins) {
@@ -156,7 +156,7 @@ TEST_F(PdfPrintingTest, TheFrameLandsWhereThePageGeometrySaysOnAPicture) {
             platform = p.get();
             return p;
         },
-        stubGrid());
+        globals(), stubGrid());
     report.Run(false);
     ASSERT_NE(platform, nullptr);
     platform->job->release();

@@ -24,19 +24,19 @@ TEST(Printer, JobStatesFromIdleToFinished) {
 
     // A cancelled dialog gives no page and leaves the printer idle.
     p->dialogAccepts = false;
-    EXPECT_EQ(printer.StartPrintingWithDialog(nullptr), nullptr);
+    EXPECT_EQ(printer.StartPrintingWithDialog(globals(), nullptr), nullptr);
     EXPECT_FALSE(printer.isPrinting());
     EXPECT_EQ(p->dialogsShown, 1);
 
     p->dialogAccepts = true;
-    auto page = printer.StartPrintingWithDialog(nullptr);
+    auto page = printer.StartPrintingWithDialog(globals(), nullptr);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(printer.isPrinting());
     printer.EndPrinting();
     EXPECT_FALSE(printer.isPrinting());
 
     // A printer may open another job; a pending cancel request ends it at the next reading.
-    page = printer.StartPrinting();
+    page = printer.StartPrinting(globals());
     EXPECT_TRUE(printer.isPrinting());
     p->cancel = true;
     EXPECT_FALSE(printer.isPrinting());
@@ -53,7 +53,7 @@ TEST(Printer, OffsetsResolutionsAndThePagesSize) {
     EXPECT_EQ(printer.HorizontalResolution(), 72);
     EXPECT_EQ(printer.VerticalResolution(), 72);
     // The page takes the setup's height as its height and width as its width.
-    auto page = printer.StartPrinting();
+    auto page = printer.StartPrinting(globals());
     page->LeftMargin = page->RightMargin = page->TopMargin = page->BottomMargin = 0;
     EXPECT_EQ(page->PrintAreaWidth(), 595);
     EXPECT_EQ(page->PrintAreaHeight(), 842);
@@ -71,7 +71,7 @@ TEST(Printer, SetupTextRestoresAKeptSetup) {
 // A report that records the events raised, in order.
 class EventLog : public ReportTemplate {
 public:
-    explicit EventLog(PlatformFactory f) : ReportTemplate(std::move(f)) {}
+    explicit EventLog(PlatformFactory f) : ReportTemplate(std::move(f), globals()) {}
     QStringList events;
     bool failInTitle = false;
 
@@ -147,7 +147,7 @@ TEST(ReportRun, ASkeletonReportKeepsThePagesOneInchMargins) {
         using ReportTemplate::ReportTemplate;
         int left = 0;
         void DrawBody() override { left = myPage->PrintAreaLeft(); }
-    } report([&] { return platform(&p); });
+    } report([&] { return platform(&p); }, globals());
     report.Run(false);
     EXPECT_EQ(report.left, 72 - 18);
 }

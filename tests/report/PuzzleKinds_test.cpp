@@ -104,7 +104,7 @@ TEST_F(PuzzleKindsTest, TitlesAndInstructionsAreWhatInstructGives) {
                     g.instructionsKind = kindFromCode(c.code);
                     g.savepuzzletitle = QStringLiteral("saved title");
                     g.saveinstructions = QStringLiteral("saved instructions");
-                    Instruct();
+                    Instruct(globals());
                     EXPECT_EQ(g.Puzzletitle, QString::fromLatin1(c.title));
                     EXPECT_EQ(g.instructions, expected);
                     // Only the standard crossword keeps its own copies.

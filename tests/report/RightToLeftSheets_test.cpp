@@ -38,7 +38,7 @@ QPageLayout layoutOf(const PrintSetup& setup) {
 QStringList printedLines(const QString& name, const PrintSetup& setup, std::vector<PdfPageWords>* words = nullptr) {
     QTemporaryDir dir;
     const QString file = dir.filePath(name + QStringLiteral(".pdf"));
-    EXPECT_TRUE(printPuzzleToPdf(file, layoutOf(setup))) << name.toStdString();
+    EXPECT_TRUE(printPuzzleToPdf(globals(), file, layoutOf(setup))) << name.toStdString();
     const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
     if (!keep.isEmpty()) {
         QDir().mkpath(keep);

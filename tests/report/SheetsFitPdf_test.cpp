@@ -92,7 +92,7 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetStandsWithinWideMarginsChosenInThe
         const std::string name = sheetKindName({sheet, 0}) + "-" + setup.name;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-        ASSERT_TRUE(printPuzzleToPdf(file, layout)) << name;
+        ASSERT_TRUE(printPuzzleToPdf(globals(), file, layout)) << name;
         setRandomSource(nullptr);
         QString error;
         const auto pages = readPdfWords(file, &error);
@@ -126,7 +126,7 @@ TEST_F(PuzzleFixture, CodeCrackerOfAFullWideCrosswordKeepsItsGridOnThePaperAndCl
         put(QStringLiteral("DABCDEFGHIJKLMNOPQRS"), 25, 1, 1);
         gl.ftotalwords = gl.totalwords;
         gl.message = true;
-        Instruct();
+        Instruct(globals());
         // A teacher's own lines after the level note make the heading block taller.
         gl.instructions += QStringLiteral(" Level 2 ") + longClue(420);
         const QString name = QStringLiteral("codecracker-full-%1.pdf").arg(QString::fromLatin1(paper.name));

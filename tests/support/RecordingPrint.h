@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Globals.h"
 #include "report/Page.h"
 #include "report/Printer.h"
 #include "report/PrintSurface.h"
@@ -115,14 +116,18 @@ struct RecordingJob {
     std::unique_ptr<Page> page;
     RecordingPrintSurface& job() { return *platform->job; }
 
-    explicit RecordingJob(int first = 1, int last = INT_MAX, PageSetupMetrics setup = {612, 792, -18, -18, 72, 72}) {
+    explicit RecordingJob(int first = 1, int last = INT_MAX, PageSetupMetrics setup = {612, 792, -18, -18, 72, 72})
+        : RecordingJob(globals(), first, last, setup) {}
+    // The same for pages that follow the print settings of `puzzle`.
+    explicit RecordingJob(const Globals& puzzle, int first = 1, int last = INT_MAX,
+                          PageSetupMetrics setup = {612, 792, -18, -18, 72, 72}) {
         auto p = std::make_unique<RecordingPrintPlatform>();
         p->setup = setup;
         p->first = first;
         p->last = last;
         platform = p.get();
         printer = std::make_unique<Printer>(std::move(p));
-        page = printer->StartPrinting();
+        page = printer->StartPrinting(puzzle);
     }
 };
 

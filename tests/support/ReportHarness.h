@@ -37,7 +37,7 @@ struct ReportHarness {
                 platform = p.get();
                 return p;
             },
-            PuzzleKindTable(kinds));
+            globals(), PuzzleKindTable(kinds));
     }
     void run() { report->Run(false); }
     RecordingPrintSurface& job() { return *platform->job; }

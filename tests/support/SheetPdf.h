@@ -30,7 +30,7 @@ inline std::string sheetKindName(const ::testing::TestParamInfo<SheetKind>& info
 inline std::vector<PdfPageWords> printAndReadPdf(const QString& name, const QPageLayout& layout) {
     QTemporaryDir dir;
     const QString file = dir.filePath(name);
-    EXPECT_TRUE(printPuzzleToPdf(file, layout)) << name.toStdString();
+    EXPECT_TRUE(printPuzzleToPdf(globals(), file, layout)) << name.toStdString();
     const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
     if (!keep.isEmpty()) {
         QDir().mkpath(keep);

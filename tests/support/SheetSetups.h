@@ -256,7 +256,7 @@ inline void buildSheet(Globals& g, SheetKind sheet, WordSet set) {
 inline void setUpSheet(SheetKind sheet, WordSet set) {
     resetGlobals();
     buildSheet(globals(), sheet, set);
-    Instruct();
+    Instruct(globals());
 }
 
 } // namespace qv::test

@@ -170,7 +170,7 @@ int buildSample(const Sample& s) {
     g.printpuzzcolour = s.colour;
     // The no-peeky sheet tells the solver nothing of the answers' lengths.
     g.answerlength = s.kind != 4;
-    Instruct();
+    Instruct(globals());
     return unused;
 }
 
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, " %s", qPrintable(globals().ulist(k)));
             std::fprintf(stderr, "\n");
         }
-        PuzzleReport report([&book] { return book.platform(); });
+        PuzzleReport report([&book] { return book.platform(); }, globals());
         report.Run(false);
     }
     resetGlobals();

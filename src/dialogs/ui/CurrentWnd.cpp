@@ -29,7 +29,7 @@ QFont arial(int pixels, bool bold = false) {
     return f;
 }
 
-void defaultTexts() { Instruct(); }
+void defaultTexts() { Instruct(globals()); }
 } // namespace
 
 CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)

@@ -1,5 +1,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
+#include "model/Globals.h"
+
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintCFWnd.h"
 #include "printoptions/ui/PrintCluelessWnd.h"
@@ -17,7 +19,7 @@ namespace {
 // Every options window opens modally on the main window.
 template <typename Window>
 void showOn(QWidget* mainWindow, const DocumentState* takenFrom) {
-    Window::showModal(mainWindow, takenFrom);
+    Window::showModal(mainWindow, globals(), takenFrom);
 }
 } // namespace
 

@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-SheetPreview::SheetPreview(const PrintJob& job, PuzzleKindTable kinds) : job_(job), kinds_(kinds) {}
+SheetPreview::SheetPreview(Globals& state, const PrintJob& job, PuzzleKindTable kinds)
+    : state_(state), job_(job), kinds_(kinds) {}
 
 void SheetPreview::paint(QPrinter& printer) {
     // The program's source stands aside for the drawing and comes back however it ends.
@@ -43,15 +44,15 @@ void SheetPreview::paint(QPrinter& printer) {
         ~PutBack() { setRandomSource(std::move(own)); }
     } putBack{exchangeRandomSource(nullptr)};
     setRandomSource(std::make_unique<ReplayedRandom>(*putBack.own, drawn_));
-    printPuzzleOn(printer, job_, kinds_);
+    printPuzzleOn(state_, printer, job_, kinds_);
 }
 
-void showPrintPreview(QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
+void showPrintPreview(Globals& state, QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, window);
     dialog.setObjectName(QStringLiteral("PrintPreviewWnd"));
     dialog.setWindowTitle(App::kPrintPreviewTitle());
-    SheetPreview sheets(job, kinds);
+    SheetPreview sheets(state, job, kinds);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&sheets](QPrinter* on) { sheets.paint(*on); });
     QtPrintPlatform::runDialog(dialog);

@@ -14,8 +14,8 @@ namespace qv {
 namespace {
 
 // Runs the report once on the platform `make` gives, and tells the user what did not print.
-void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make, bool withDialog, QWidget* window,
-                  const PrintJob& job, PuzzleKindTable kinds) {
+void printAndTell(Globals& state, const std::function<std::unique_ptr<QtPrintPlatform>()>& make, bool withDialog,
+                  QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
     QtPrintPlatform* platform = nullptr;
     PuzzleReport report(
         [&platform, &make] {
@@ -23,7 +23,7 @@ void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make,
             platform = made.get();
             return made;
         },
-        job, kinds);
+        state, job, kinds);
     report.Run(withDialog, window);
     // The job is handed over here rather than when the report goes, so that a PDF file that
     // could not be written whole is known, and said, before the command ends.
@@ -43,13 +43,13 @@ void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make,
 
 } // namespace
 
-void printPuzzleWithDialog(QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
+void printPuzzleWithDialog(Globals& state, QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
     // A new report every time: no choice of one print dialog carries over to the next print.
-    printAndTell([] { return std::make_unique<QtPrintPlatform>(); }, true, window, job, kinds);
+    printAndTell(state, [] { return std::make_unique<QtPrintPlatform>(); }, true, window, job, kinds);
 }
 
-void printPuzzleOn(QPrinter& printer, const PrintJob& job, PuzzleKindTable kinds) {
-    printAndTell([&printer] { return std::make_unique<QtPrintPlatform>(printer); }, false, nullptr, job, kinds);
+void printPuzzleOn(Globals& state, QPrinter& printer, const PrintJob& job, PuzzleKindTable kinds) {
+    printAndTell(state, [&printer] { return std::make_unique<QtPrintPlatform>(printer); }, false, nullptr, job, kinds);
 }
 
 } // namespace qv

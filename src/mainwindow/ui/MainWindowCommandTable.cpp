@@ -73,6 +73,7 @@ CommandRow toolGap(const char* name, int slot, ToolKind kind = ToolKind::Gap) {
 std::vector<CommandRow> MainWindow::commandRows() {
     Parts& parts = parts_;
     auto words = [this] { return wordsToExport_; };
+    auto printable = [this] { return printCommands::canPrint(state_); };
     auto webPage = [this] { return puzzleToExport_; };
     auto webExport = [this, &parts](int htmltype) {
         return [this, &parts, htmltype] { return startWebExport(parts, htmltype, this); };
@@ -161,18 +162,21 @@ std::vector<CommandRow> MainWindow::commandRows() {
          .run = documentCommands::exportIpuzWordSearch, .enabled = [this] { return wordSearchExportOffered(state_); }},
         separator("ExportSheetsSeparator", exportMore),
         {.name = "ExportSheetPng", .caption = "kFileExportSheetPng", .kind = Item, .menu = exportMore,
-         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Png); }, .enabled = printCommands::canPrint},
+         .run = [this] { return sheetCommands::exportSheet(state_, this, SheetFormat::Png); },
+         .enabled = printable},
         {.name = "ExportSheetSvg", .caption = "kFileExportSheetSvg", .kind = Item, .menu = exportMore,
-         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Svg); }, .enabled = printCommands::canPrint},
+         .run = [this] { return sheetCommands::exportSheet(state_, this, SheetFormat::Svg); },
+         .enabled = printable},
         {.name = "ExportSheetPdf", .caption = "kFileExportSheetPdf", .kind = Item, .menu = exportMore,
-         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Pdf); }, .enabled = printCommands::canPrint},
+         .run = [this] { return sheetCommands::exportSheet(state_, this, SheetFormat::Pdf); },
+         .enabled = printable},
         separator("UntitledMenu18", "File"),
         {.name = "FilePrint", .caption = "kFilePrint", .shortcut = "Cmd+P", .kind = Item, .menu = "File",
          .tool = button("printtool", 4, "kFilePrintTool", "kFilePrint", "Printicon"),
-         .run = [this] { return printCommands::printPuzzle(this, parts_); }, .enabled = printCommands::canPrint},
+         .run = [this] { return printCommands::printPuzzle(state_, this, parts_); }, .enabled = printable},
         {.name = "FilePrintPreview", .caption = "kFilePrintPreview", .shortcut = "Cmd+Shift+P", .kind = Item,
          .menu = "File", .tool = button("previewtool", 4, "kFilePrintPreviewTool", "kFilePrintPreview", "PreviewIcon"),
-         .run = [this] { return printCommands::printPreview(this, parts_); }, .enabled = printCommands::canPrint},
+         .run = [this] { return printCommands::printPreview(state_, this, parts_); }, .enabled = printable},
         separator("UntitledMenu15", "File"),
         {.name = "FileQuit", .caption = "kFileQuit", .shortcut = "Cmd+Q", .kind = MenuKind::Quit, .menu = "File",
          .autoEnabled = true, .run = [this] { return FileQuit(); }},
@@ -197,13 +201,14 @@ std::vector<CommandRow> MainWindow::commandRows() {
          .run = [this] { return EditSelectAll(); }, .enabled = never()},
         separator("UntitledMenu14", "Edit"),
         {.name = "EditCopyCrossword", .caption = "kEditCopyCrossword", .shortcut = "Cmd+Shift+C", .kind = Item,
-         .menu = "Edit", .autoEnabled = true, .run = [this] { return printCommands::copyPicture(this, parts_, 0); }},
+         .menu = "Edit", .autoEnabled = true,
+         .run = [this] { return printCommands::copyPicture(state_, this, parts_, 0); }},
         {.name = "EditCopySolution", .caption = "kEditCopySolution", .shortcut = "Cmd+Shift+V", .kind = Item,
-         .menu = "Edit", .run = [this] { return printCommands::copyPicture(this, parts_, 1); }},
+         .menu = "Edit", .run = [this] { return printCommands::copyPicture(state_, this, parts_, 1); }},
         {.name = "EditCopyClues", .caption = "kEditCopyClues", .shortcut = "Cmd+Shift+T", .kind = Item, .menu = "Edit",
          .autoEnabled = true, .run = [this] { return wordListCommands::copyClues(parts_); }},
         {.name = "EditCopySheet", .caption = "kEditCopySheet", .kind = Item, .menu = "Edit",
-         .run = sheetCommands::copySheet, .enabled = printCommands::canPrint},
+         .run = [this] { return sheetCommands::copySheet(state_); }, .enabled = printable},
         separator("UntitledMenu13", "Edit"),
         {.name = "EditSize", .caption = "kEditPuzzleSize", .shortcut = "Cmd+Shift+G", .kind = Item, .menu = "Edit",
          .run = [this] { return EditSize(); }},

@@ -20,7 +20,7 @@
 
 namespace qv {
 
-void ProgramParts::Instruct() { qv::Instruct(); }
+void ProgramParts::Instruct() { qv::Instruct(state_); }
 
 void ProgramParts::fillletters() { qv::fillletters(); }
 
@@ -56,9 +56,9 @@ void ProgramParts::showClueEntry() { wordListEntry::showClueEntry(); }
 
 void ProgramParts::Launchlist(const QString& file) { wordListEntry::Launchlist(file); }
 
-void ProgramParts::showPrintWnd(QWidget* window) { PrintWnd::showModal(window); }
+void ProgramParts::showPrintWnd(QWidget* window) { PrintWnd::showModal(window, state_); }
 
-void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(window); }
+void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(window, state_); }
 
 void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(htmltype, window); }
 

@@ -44,7 +44,7 @@ QString droppedFile(const QMimeData* data) {
 
 // --- The picture well ---------------------------------------------------------------------
 
-CartoonCanvas::CartoonCanvas(QWidget* parent) : QWidget(parent) {
+CartoonCanvas::CartoonCanvas(QWidget* parent, const PuzzleDocument& doc) : QWidget(parent), doc_(doc) {
     setAcceptDrops(true);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -52,7 +52,7 @@ CartoonCanvas::CartoonCanvas(QWidget* parent) : QWidget(parent) {
 void CartoonCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QImage& art = globals().Jumbleart;
+    const QImage& art = doc_.Jumbleart;
     if (!art.isNull()) {
         // The whole picture fills the well, its proportions not kept.
         p.drawImage(QRectF(0, 0, width(), height()), art);
@@ -87,7 +87,7 @@ bool CartoonCanvas::takeDrop(const QMimeData* data) {
 
 // --- The window -----------------------------------------------------------------------------
 
-CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kCartoonJumblePrintingOptions());
     setFixedSize(614, 469);
     const QFont plain = optionFont(kArial, 12);
@@ -107,7 +107,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     Rectangle1->setLineWidth(1);
     Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; }"));
     placeInWindow(Rectangle1, 34, 218, 152, 160);
-    Canvas = new CartoonCanvas(this);
+    Canvas = new CartoonCanvas(this, state_);
     Canvas->setObjectName(QStringLiteral("CartoonCanvas"));
     Canvas->setToolTip(App::kPrintJumble10Tip());
     placeInWindow(Canvas, 35, 219, 150, 158);
@@ -159,7 +159,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
 }
 
 void CartoonJumbleWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     loadSwitches();
     TitleField->setText(g.Puzzletitle);
@@ -175,12 +175,12 @@ void CartoonJumbleWnd::takePictureFile(const QString& path) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
         return;
     }
-    globals().Jumbleart = *picture;
+    state_.Jumbleart = *picture;
     Canvas->update();
 }
 
 void CartoonJumbleWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Caption = CaptionEF->toPlainText();
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
@@ -189,7 +189,7 @@ void CartoonJumbleWnd::OKBtn_Action() {
     g.flettercase = LetterCasePopup->currentIndex();
     if (!acceptWordChoice(false))
         return;
-    noticeGameWordsLeftOut();
+    noticeGameWordsLeftOut(state_);
     g.solution = 0;
     g.printpuzzle = true;
     closeAndPrint();
@@ -211,7 +211,7 @@ void CartoonJumbleWnd::LoadBtn_Action() {
 }
 
 void CartoonJumbleWnd::ClearBtn_Action() {
-    globals().Jumbleart = QImage();
+    state_.Jumbleart = QImage();
     Canvas->update();
 }
 

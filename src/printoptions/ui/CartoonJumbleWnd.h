@@ -11,12 +11,15 @@ class QPushButton;
 
 namespace qv {
 
+class PuzzleDocument;
+
 // The cartoon jumble's picture well: shows the cartoon scaled into the whole well, or an
-// invitation to drop one, and hands a dropped picture file to `onFile`.
+// invitation to drop one, and hands a dropped picture file to `onFile`. The cartoon is the one
+// of `doc`.
 class CartoonCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit CartoonCanvas(QWidget* parent);
+    CartoonCanvas(QWidget* parent, const PuzzleDocument& doc);
     std::function<void(const QString& path)> onFile;
     // What a drop on the well does: a dropped file goes to `onFile`; picture data without a
     // file is ignored. True when the drop carried a file.
@@ -26,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    const PuzzleDocument& doc_;
 };
 
 // The print options window of the cartoon jumble (kind 10): the jumble window's choices plus
@@ -59,7 +65,7 @@ public:
 
 private:
     friend SingleOptionsSheet<CartoonJumbleWnd, JumbleOptionsWnd>;
-    explicit CartoonJumbleWnd(QWidget* parent);
+    CartoonJumbleWnd(QWidget* parent, Globals& state);
     void OKBtn_Action();
     void LoadBtn_Action();
     void ClearBtn_Action();

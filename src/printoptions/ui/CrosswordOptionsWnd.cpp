@@ -31,8 +31,8 @@ const QString kArial = QStringLiteral("Arial");
 // Selects a pop-up row; a row the pop-up does not have leaves it as it is.
 } // namespace
 
-CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent)
-    : OptionsSheet(parent), kind_(kind) {
+CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent, Globals& state)
+    : OptionsSheet(parent, state), kind_(kind) {
     // Layout
     setWindowTitle(App::kPrintTitle());
     setFixedSize(565, layout.height);
@@ -101,7 +101,7 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     onToggled(AnswerLenBox, this, &CrosswordOptionsWnd::AnswerLenBox_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::OKBtn_Action);
-    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    onHintChosen(state_, this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     connect(GridStylePopup, &QComboBox::currentIndexChanged, this, &CrosswordOptionsWnd::GridStylePopup_Change);
     onToggled(WordListCheck, this, &CrosswordOptionsWnd::WordListCheck_Action);
     onToggled(CluesCheck, this, &CrosswordOptionsWnd::CluesCheck_Action);
@@ -121,7 +121,7 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
 }
 
 void CrosswordOptionsWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     g.wordlisttype = 1;
     saveSwitches();
@@ -162,9 +162,9 @@ void CrosswordOptionsWnd::Event_Open() {
 }
 
 void CrosswordOptionsWnd::chooseClueStyle(int style) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.wordlisttype = style;
-    Instruct(TypedTexts::Replace);
+    Instruct(state_, TypedTexts::Replace);
     // The title field keeps what it shows; OK takes the title from it.
     InstructionsArea->setTextFromProgram(g.instructions);
 }
@@ -172,27 +172,27 @@ void CrosswordOptionsWnd::chooseClueStyle(int style) {
 void CrosswordOptionsWnd::PlainCluesBtn_Action() { chooseClueStyle(1); }
 void CrosswordOptionsWnd::AnagramCluesBtn_Action() { chooseClueStyle(2); }
 void CrosswordOptionsWnd::MysteryCluesBtn_Action() { chooseClueStyle(3); }
-void CrosswordOptionsWnd::AnswerLenBox_Action() { globals().answerlength = AnswerLenBox->isChecked(); }
+void CrosswordOptionsWnd::AnswerLenBox_Action() { state_.answerlength = AnswerLenBox->isChecked(); }
 
 void CrosswordOptionsWnd::GridStylePopup_Change() {
     if (GridStylePopup->currentIndex() >= 0)
-        globals().blackouts = GridStylePopup->currentIndex();
+        state_.blackouts = GridStylePopup->currentIndex();
 }
 
-void CrosswordOptionsWnd::WordListCheck_Action() { globals().printwordlist = WordListCheck->isChecked(); }
-void CrosswordOptionsWnd::CluesCheck_Action() { globals().printclues = CluesCheck->isChecked(); }
-void CrosswordOptionsWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void CrosswordOptionsWnd::WordListCheck_Action() { state_.printwordlist = WordListCheck->isChecked(); }
+void CrosswordOptionsWnd::CluesCheck_Action() { state_.printclues = CluesCheck->isChecked(); }
+void CrosswordOptionsWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void CrosswordOptionsWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
-void CrosswordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
-void CrosswordOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
-void CrosswordOptionsWnd::FooterCheck_Action() { globals().printfooter = FooterCheck->isChecked(); }
-void CrosswordOptionsWnd::ColumnsBtn1_Action() { globals().cluecolumns = 1; }
-void CrosswordOptionsWnd::ColumnsBtn2_Action() { globals().cluecolumns = 2; }
+void CrosswordOptionsWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
+void CrosswordOptionsWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
+void CrosswordOptionsWnd::FooterCheck_Action() { state_.printfooter = FooterCheck->isChecked(); }
+void CrosswordOptionsWnd::ColumnsBtn1_Action() { state_.cluecolumns = 1; }
+void CrosswordOptionsWnd::ColumnsBtn2_Action() { state_.cluecolumns = 2; }
 
 void CrosswordOptionsWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.ButtonPressed.clear();
     if (PlainCluesBtn->isChecked())
         g.wordlisttype = 1;

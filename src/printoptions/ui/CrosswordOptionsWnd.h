@@ -70,7 +70,7 @@ protected:
     };
     enum class Kind { Standard, NoPeeky };
 
-    CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent);
+    CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent, Globals& state);
 
     QPushButton* cancelButton() const override { return CancelBtn; }
 

@@ -46,42 +46,43 @@ const Geometry kCircle{{27, 13, 510, 41},   {22, 55, 442, 18},   {22, 102, 442, 
 
 } // namespace
 
-void layOutAndPrintFindAWord(QWidget* window, PuzzleKind kind) {
-    if (!layOutFindAWord()) {
+void layOutAndPrintFindAWord(Globals& g, QWidget* window, PuzzleKind kind) {
+    if (!layOutFindAWord(g)) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
     int listed = 0;
-    const QStringList leftOut = findAWordLeftOut(&listed);
+    const QStringList leftOut = findAWordLeftOut(g, &listed);
     if (!leftOut.isEmpty()) {
         // Only the find-a-word's window offers a larger grid; the clue find-a-word's 18 by 18
         // and the circle's rings are fixed.
-        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, findAWordGridCanGrow()));
+        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, findAWordGridCanGrow(g)));
     }
-    globals().preview = 0;
+    g.preview = 0;
     // The circle's sheet carries its footer with its border (its Border box says so); the
     // footer switch of the other kinds is lent for this print only and comes back after it.
     struct CircleFooter {
-        Globals& g = globals();
-        bool kept = g.printfooter;
-        explicit CircleFooter(bool circle) {
+        PrintJob& options;
+        bool kept = options.printfooter;
+        CircleFooter(PrintJob& lent, bool circle) : options(lent) {
             if (circle)
-                g.printfooter = g.printborder;
+                options.printfooter = options.printborder;
         }
-        ~CircleFooter() { g.printfooter = kept; }
+        ~CircleFooter() { options.printfooter = kept; }
         CircleFooter(const CircleFooter&) = delete;
         CircleFooter& operator=(const CircleFooter&) = delete;
-    } footer(globals().worksheet == PuzzleKind::CircleFindAWord);
+    } footer(g, g.worksheet == PuzzleKind::CircleFindAWord);
     // A failure of the print job is reported here: nothing may leave a handler for the
     // event loop.
     try {
-        startPrintReport(window, printJobFor(kind));
+        startPrintReport(g, window, printJobFor(g, kind));
     } catch (...) {
         HandleMyError(std::current_exception());
     }
 }
 
-FindAWordOptionsWnd::FindAWordOptionsWnd(Kind kind, QWidget* parent) : OptionsSheet(parent), kind_(kind) {
+FindAWordOptionsWnd::FindAWordOptionsWnd(Kind kind, QWidget* parent, Globals& state)
+    : OptionsSheet(parent, state), kind_(kind) {
     const bool circle = kind == Kind::Circle;
     setWindowTitle(circle ? App::kPrintTitle() : App::kFindAWordPrinting());
     setFixedSize(563, circle ? 410 : 389);
@@ -159,18 +160,18 @@ void FindAWordOptionsWnd::CreateControls() {
 }
 
 void FindAWordOptionsWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     const bool circle = kind_ == Kind::Circle;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     // Only the plain, anagram and mystery lists have a button here; another kind's style
     // (crossword clues, a word game's own) opens as the plain list it prints as.
-    openWithListStyle(circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
+    openWithListStyle(state_, circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
     saveSwitches();
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
     // its pop-up writes to both.
     selectRow(LetterCasePopup, circle ? g.lettercase : g.flettercase);
     checkButtonFor(g.wordlisttype, {{1, PlainListBtn}, {2, AnagramListBtn}, {3, MysteryListBtn}});
-    checkButtonFor(directionCount(g.direction), {{2, TwoDirectionsBtn}, {4, FourDirectionsBtn}, {8, EightDirectionsBtn}});
+    checkButtonFor(directionCount(g, g.direction), {{2, TwoDirectionsBtn}, {4, FourDirectionsBtn}, {8, EightDirectionsBtn}});
     WordListCheck->setChecked(g.printclues);
     BorderCheck->setChecked(g.printborder);
     if (BorderCheck->isChecked()) {
@@ -192,14 +193,14 @@ void FindAWordOptionsWnd::Event_Open() {
 }
 
 void FindAWordOptionsWnd::showInstructionsWithHint() {
-    const Globals& g = globals();
-    InstructionsArea->setTextFromProgram(g.instructions + directionHint(g.direction));
+    const Globals& g = state_;
+    InstructionsArea->setTextFromProgram(g.instructions + directionHint(state_, g.direction));
 }
 
 void FindAWordOptionsWnd::chooseStyle(int style) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.wordlisttype = style;
-    Instruct(TypedTexts::Replace);
+    Instruct(state_, TypedTexts::Replace);
     // The title field keeps what it shows; OK takes the title from it. The circle's window
     // shows the new instructions without the hint until a direction is chosen.
     if (kind_ == Kind::Circle)
@@ -209,7 +210,7 @@ void FindAWordOptionsWnd::chooseStyle(int style) {
 }
 
 void FindAWordOptionsWnd::chooseDirection(int direction) {
-    chooseDirections(direction);
+    chooseDirections(state_, direction);
     showInstructionsWithHint();
 }
 
@@ -224,33 +225,33 @@ void FindAWordOptionsWnd::LetterCasePopup_Change() {
     const int row = LetterCasePopup->currentIndex();
     if (row < 0)
         return;
-    Globals& g = globals();
+    Globals& g = state_;
     g.flettercase = row;
     if (kind_ == Kind::Circle)
         g.lettercase = row;
 }
 
-void FindAWordOptionsWnd::WordListCheck_Action() { globals().printclues = WordListCheck->isChecked(); }
+void FindAWordOptionsWnd::WordListCheck_Action() { state_.printclues = WordListCheck->isChecked(); }
 
-void FindAWordOptionsWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void FindAWordOptionsWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void FindAWordOptionsWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
 void FindAWordOptionsWnd::ColourBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.printpuzzcolour = ColourBtn->isChecked();
     if (kind_ == Kind::Circle)
         g.printcolour = ColourBtn->isChecked();
 }
 
-void FindAWordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void FindAWordOptionsWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void FindAWordOptionsWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     setGridSize();
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
-    keepTypedTexts(TitleField, InstructionsArea, directionHint(g.direction));
+    keepTypedTexts(TitleField, InstructionsArea, directionHint(state_, g.direction));
     if (PlainListBtn->isChecked())
         g.wordlisttype = 1;
     else if (AnagramListBtn->isChecked())
@@ -259,11 +260,11 @@ void FindAWordOptionsWnd::OKBtn_Action() {
         g.wordlisttype = 3;
     // The kind the window was opened for is laid out and printed, whatever became of the
     // current kind behind it.
-    layOutAndPrintFindAWord(closeForPrinting(), editedKind());
+    layOutAndPrintFindAWord(state_, closeForPrinting(), editedKind());
 }
 
 void FindAWordOptionsWnd::CancelBtn_Action() {
-    globals().ButtonPressed = QStringLiteral("Cancel");
+    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

@@ -14,9 +14,9 @@ namespace qv {
 class LimitedTextArea;
 class SelectAllField;
 
-// Lays the word-puzzle list out for the current kind and, when a word found a place, prints
+// Lays the word-puzzle list of `g` out for its kind and, when a word found a place, prints
 // it as `kind` through the report attached to `window`; otherwise says there is nothing to print.
-void layOutAndPrintFindAWord(QWidget* window, PuzzleKind kind);
+void layOutAndPrintFindAWord(Globals& g, QWidget* window, PuzzleKind kind);
 
 // The print options windows of the find-a-word and the circle find-a-word: title,
 // instructions, letter case, page switches, word-list style and number of word directions
@@ -55,7 +55,7 @@ public:
 
 protected:
     enum class Kind { FindAWord, Circle };
-    FindAWordOptionsWnd(Kind kind, QWidget* parent);
+    FindAWordOptionsWnd(Kind kind, QWidget* parent, Globals& state);
 
     QPushButton* cancelButton() const override { return CancelBtn; }
 

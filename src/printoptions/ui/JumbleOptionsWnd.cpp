@@ -14,10 +14,10 @@
 
 namespace qv {
 
-JumbleOptionsWnd::JumbleOptionsWnd(QWidget* parent) : WordGameOptionsWnd(parent) {}
+JumbleOptionsWnd::JumbleOptionsWnd(QWidget* parent, Globals& state) : WordGameOptionsWnd(parent, state) {}
 
 QString JumbleOptionsWnd::checkjumble() {
-    jok = checkJumbleWord();
+    jok = checkJumbleWord(state_);
     return jumbleTestAnswer(jok);
 }
 
@@ -28,7 +28,7 @@ void JumbleOptionsWnd::connectWordChoice() {
 }
 
 void JumbleOptionsWnd::loadWordChoice() {
-    Globals& g = globals();
+    Globals& g = state_;
     const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
     for (int i = 1; i <= last; ++i)
         JumblePopupMenu->addItem(g.flist(i));
@@ -57,7 +57,7 @@ bool JumbleOptionsWnd::acceptWordChoice(bool codeWords) {
 }
 
 bool JumbleOptionsWnd::reportUncodable() {
-    const std::optional<UncodableCharacter> u = codeWordsUncodable();
+    const std::optional<UncodableCharacter> u = codeWordsUncodable(state_);
     if (!u)
         return false;
     MessageOkCancel(App::kWordJumbleError(), uncodableExplanation(*u), QString());
@@ -70,7 +70,7 @@ void JumbleOptionsWnd::JumblePopupMenu_Change() {
     const int r = JumblePopupMenu->currentIndex();
     if (r < 0)
         return;
-    Globals& g = globals();
+    Globals& g = state_;
     g.Jumbleword = g.flist(r + 1);
     clueField_->setTextFromProgram(g.fclues(r + 1));
 }
@@ -83,7 +83,7 @@ void JumbleOptionsWnd::testWord() {
 }
 
 void JumbleOptionsWnd::jumbleCancel() {
-    globals().worksheet = PuzzleKind::StandardCrossword;
+    state_.worksheet = PuzzleKind::StandardCrossword;
     dispose();
 }
 

@@ -23,7 +23,7 @@ public:
     QString checkjumble();
 
 protected:
-    explicit JumbleOptionsWnd(QWidget* parent);
+    JumbleOptionsWnd(QWidget* parent, Globals& state);
 
     // The clue field and the test button, made by each window's layout.
     LimitedTextArea* clueField_ = nullptr;

@@ -177,10 +177,10 @@ void onSelected(QAbstractButton* button, QObject* context, const std::function<v
     });
 }
 
-void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons) {
+void onHintChosen(PrintJob& options, QObject* context, std::initializer_list<QRadioButton*> buttons) {
     int hints = 0;
     for (QRadioButton* b : buttons) {
-        onSelected(b, context, [hints] { globals().hints = hints; });
+        onSelected(b, context, [&options, hints] { options.hints = hints; });
         ++hints;
     }
 }

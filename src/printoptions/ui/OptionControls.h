@@ -21,6 +21,8 @@ class QWidget;
 
 namespace qv {
 
+struct PrintJob;
+
 class LimitedTextArea;
 class SelectAllField;
 
@@ -82,9 +84,9 @@ void onSelected(QAbstractButton* button, W* window, void (W::*handler)()) {
 // The same with any handler, which lives as long as `context`.
 void onSelected(QAbstractButton* button, QObject* context, const std::function<void()>& handler);
 
-// Sets the shared hint mode from the hint button the user selects; the buttons come in the
-// order of the modes: none, first letters, vowels, other letters.
-void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons);
+// Sets the hint mode of `options` from the hint button the user selects; the buttons come in
+// the order of the modes: none, first letters, vowels, other letters.
+void onHintChosen(PrintJob& options, QObject* context, std::initializer_list<QRadioButton*> buttons);
 
 // Shows row `row` of the pop-up; a row it does not have leaves it as it is.
 void selectRow(QComboBox* popup, int row);

@@ -20,12 +20,12 @@
 
 namespace qv {
 
-OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {
+OptionsSheet::OptionsSheet(QWidget* parent, Globals& state) : QDialog(parent), state_(state) {
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void OptionsSheet::saveSwitches() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     oldx = g.printpuzzle;
     oldy = g.printborder;
     oldz = g.printclues;
@@ -33,7 +33,7 @@ void OptionsSheet::saveSwitches() {
 }
 
 void OptionsSheet::cancelAndClose() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.printpuzzle = oldx;
     g.printborder = oldy;
     g.printclues = oldz;
@@ -43,7 +43,7 @@ void OptionsSheet::cancelAndClose() {
 }
 
 void OptionsSheet::solutionSwitched(bool on) {
-    Globals& g = globals();
+    Globals& g = state_;
     if (on) {
         g.printsolution = true;
         g.printpuzzle = true;
@@ -58,7 +58,7 @@ QWidget* OptionsSheet::closeForPrinting() {
     QWidget* window = parentWidget();
     dispose();
     if (openedKind() != PuzzleKind::None)
-        globals().worksheet = openedKind();
+        state_.worksheet = openedKind();
     return window;
 }
 
@@ -81,15 +81,15 @@ void OptionsSheet::keepTypedTexts(const QLineEdit* title, const LimitedTextArea*
 }
 
 PuzzleKind OptionsSheet::editedKind() const {
-    return openedKind() != PuzzleKind::None ? openedKind() : globals().worksheet;
+    return openedKind() != PuzzleKind::None ? openedKind() : state_.worksheet;
 }
 
-PrintJob OptionsSheet::printJob() const { return printJobFor(editedKind()); }
+PrintJob OptionsSheet::printJob() const { return printJobFor(state_, editedKind()); }
 
 void OptionsSheet::closeAndPrint() {
     QWidget* window = closeForPrinting();
     try {
-        startPrintReport(window, printJob());
+        startPrintReport(state_, window, printJob());
     } catch (...) {
         HandleMyError(std::current_exception());
     }
@@ -128,30 +128,29 @@ std::map<PuzzleKind, KindSwitches>& kindSwitches() {
 // keeps what the window leaves as the kind's own once it has closed.
 class LentSwitches {
 public:
-    explicit LentSwitches(PuzzleKind kind)
-        : kind_(kind == PuzzleKind::StandardCrossword || kind == PuzzleKind::None ? PuzzleKind::None : kind) {
-        Globals& g = globals();
+    LentSwitches(Globals& g, PuzzleKind kind)
+        : g_(g), kind_(kind == PuzzleKind::StandardCrossword || kind == PuzzleKind::None ? PuzzleKind::None : kind) {
         if (kind_ == PuzzleKind::None)
             return;
         if (const auto own = kindSwitches().find(kind_); own != kindSwitches().end()) {
-            g.printborder = own->second.border;
-            g.PrintDate = own->second.name;
+            g_.printborder = own->second.border;
+            g_.PrintDate = own->second.name;
         }
     }
     ~LentSwitches() {
-        Globals& g = globals();
         if (kind_ == PuzzleKind::None)
             return;
-        kindSwitches()[kind_] = {g.printborder, g.PrintDate};
-        g.printborder = shared_.border;
-        g.PrintDate = shared_.name;
+        kindSwitches()[kind_] = {g_.printborder, g_.PrintDate};
+        g_.printborder = shared_.border;
+        g_.PrintDate = shared_.name;
     }
     LentSwitches(const LentSwitches&) = delete;
     LentSwitches& operator=(const LentSwitches&) = delete;
 
 private:
+    Globals& g_;
     PuzzleKind kind_; // None for the standard crossword, whose switches are the shared ones
-    KindSwitches shared_{globals().printborder, globals().PrintDate};
+    KindSwitches shared_{g_.printborder, g_.PrintDate};
 };
 } // namespace
 
@@ -162,22 +161,22 @@ void OptionsSheet::runModal(QWidget* parent, const DocumentState* takenFrom) {
         return;
     }
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    openedKind_ = globals().worksheet;
+    openedKind_ = state_.worksheet;
     // Taken before the window opens: the kind's default title and instructions the opening
     // sets are as much a change of the puzzle as the user's own, once the window prints.
-    const PuzzleTexts before = takenFrom ? PuzzleTexts::of(*takenFrom) : PuzzleTexts::of(globals());
+    const PuzzleTexts before = takenFrom ? PuzzleTexts::of(*takenFrom) : PuzzleTexts::of(state_);
     PuzzleTexts opened;
     {
-        const LentSwitches switches(openedKind_);
+        const LentSwitches switches(state_, openedKind_);
         Event_Open();
-        opened = PuzzleTexts::of(globals());
+        opened = PuzzleTexts::of(state_);
         QPointer<OptionsSheet> self(this);
         exec();
         // A window closed by the system without one of its own buttons is gone all the same.
         if (self && !closing_)
             dispose();
     }
-    Globals& g = globals();
+    Globals& g = state_;
     if (!printed_) {
         // Left without a print, the window changes nothing of the puzzle but a letter case the
         // user chose in it, which stays as the window's switches do: the case its opening

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace qv {
 
+class Globals;
 class LimitedTextArea;
 struct DocumentState;
 
@@ -21,7 +22,7 @@ struct DocumentState;
 class OptionsSheet : public QDialog {
     Q_OBJECT
 public:
-    // Loads the controls from the shared state.
+    // Loads the controls from the state the window edits.
     virtual void Event_Open() = 0;
 
     // The four page switches as they stood at opening.
@@ -40,7 +41,8 @@ public:
     PrintJob printJob() const;
 
 protected:
-    explicit OptionsSheet(QWidget* parent);
+    // The window edits the print options and puzzle texts of `state`, which outlives it.
+    OptionsSheet(QWidget* parent, Globals& state);
 
     // The button Escape presses.
     virtual QPushButton* cancelButton() const = 0;
@@ -74,6 +76,8 @@ protected:
     virtual void dispose();
     bool closing() const { return closing_; }
 
+    Globals& state_;
+
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -91,18 +95,18 @@ private:
 template <typename Wnd, typename Base = OptionsSheet>
 class SingleOptionsSheet : public Base {
 public:
-    // The single instance, built with its controls (on no parent) when none exists.
-    static Wnd* instance() {
-        return SingleWindow<Wnd>::obtain([] { return new Wnd(nullptr); });
+    // The single instance, built with its controls (on no parent) on `state` when none exists.
+    static Wnd* instance(Globals& state) {
+        return SingleWindow<Wnd>::obtain([&state] { return new Wnd(nullptr, state); });
     }
     static bool exists() { return SingleWindow<Wnd>::exists(); }
     // The instance for a window to be shown on `parent`.
-    static Wnd* instanceOn(QWidget* parent) {
-        return SingleWindow<Wnd>::obtainOn(parent, [](QWidget* on) { return new Wnd(on); });
+    static Wnd* instanceOn(QWidget* parent, Globals& state) {
+        return SingleWindow<Wnd>::obtainOn(parent, [&state](QWidget* on) { return new Wnd(on, state); });
     }
     // Shown as a sheet on `parent` until OK or Cancel closes it (see runModal for `takenFrom`).
-    static void showModal(QWidget* parent, const DocumentState* takenFrom = nullptr) {
-        instanceOn(parent)->runModal(parent, takenFrom);
+    static void showModal(QWidget* parent, Globals& state, const DocumentState* takenFrom = nullptr) {
+        instanceOn(parent, state)->runModal(parent, takenFrom);
     }
 
 protected:

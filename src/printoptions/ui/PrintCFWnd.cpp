@@ -26,7 +26,7 @@ const QString kArial = QStringLiteral("Arial");
 
 } // namespace
 
-PrintCFWnd::PrintCFWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintCFWnd::PrintCFWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kClueFwordTitle());
     setFixedSize(563, 387);
     CreateControls();
@@ -87,15 +87,15 @@ void PrintCFWnd::CreateControls() {
 }
 
 void PrintCFWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     // A stored anagram or mystery list stays chosen, so the selected button, the instructions
     // and what prints under the grid agree; any other style prints the crossword clues.
-    openWithListStyle(PuzzleKind::ClueFindAWord);
+    openWithListStyle(state_, PuzzleKind::ClueFindAWord);
     saveSwitches();
     selectRow(LetterCasePopup, g.lettercase);
     checkButtonFor(g.wordlisttype, {{2, AnagramListBtn}, {3, MysteryListBtn}, {4, CrosswordClueBtn}});
-    checkButtonFor(directionCount(g.direction), {{2, TwoDirectionsBtn}, {4, FourDirectionsBtn}, {8, EightDirectionsBtn}});
+    checkButtonFor(directionCount(g, g.direction), {{2, TwoDirectionsBtn}, {4, FourDirectionsBtn}, {8, EightDirectionsBtn}});
     BorderCheck->setChecked(g.printborder);
     if (BorderCheck->isChecked())
         DateCB->setChecked(true);
@@ -106,51 +106,51 @@ void PrintCFWnd::Event_Open() {
 }
 
 void PrintCFWnd::showInstructionsWithHint() {
-    const Globals& g = globals();
-    InstructionsArea->setTextFromProgram(g.instructions + directionHint(g.direction));
+    const Globals& g = state_;
+    InstructionsArea->setTextFromProgram(g.instructions + directionHint(state_, g.direction));
 }
 
 void PrintCFWnd::chooseClueKind(int kind) {
-    globals().wordlisttype = kind;
-    Instruct(TypedTexts::Replace);
+    state_.wordlisttype = kind;
+    Instruct(state_, TypedTexts::Replace);
     showInstructionsWithHint();
 }
 
 void PrintCFWnd::chooseDirection(int direction) {
-    chooseDirections(direction);
+    chooseDirections(state_, direction);
     showInstructionsWithHint();
 }
 
 void PrintCFWnd::LetterCasePopup_Change() {
     if (LetterCasePopup->currentIndex() >= 0)
-        globals().lettercase = LetterCasePopup->currentIndex();
+        state_.lettercase = LetterCasePopup->currentIndex();
 }
 
-void PrintCFWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void PrintCFWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void PrintCFWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
-void PrintCFWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
-void PrintCFWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void PrintCFWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
+void PrintCFWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCFWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
-    keepTypedTexts(TitleField, InstructionsArea, directionHint(g.direction));
-    if (!printDespiteMissingClues(countMissingClues())) {
+    keepTypedTexts(TitleField, InstructionsArea, directionHint(state_, g.direction));
+    if (!printDespiteMissingClues(countMissingClues(state_))) {
         dispose();
         return;
     }
     // The kind the window was opened for decides the layout's cap of thirty words.
     QWidget* window = closeForPrinting();
     const QSize grid = findAWordOpeningGrid(PuzzleKind::ClueFindAWord);
-    chooseFindAWordGrid(grid.width(), grid.height());
-    layOutAndPrintFindAWord(window, editedKind());
+    chooseFindAWordGrid(state_, grid.width(), grid.height());
+    layOutAndPrintFindAWord(state_, window, editedKind());
 }
 
 void PrintCFWnd::CancelBtn_Action() {
-    globals().ButtonPressed = QStringLiteral("Cancel");
+    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

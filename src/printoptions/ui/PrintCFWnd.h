@@ -53,7 +53,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintCFWnd>;
-    explicit PrintCFWnd(QWidget* parent);
+    PrintCFWnd(QWidget* parent, Globals& state);
     void CreateControls();
 
     void OKBtn_Action();

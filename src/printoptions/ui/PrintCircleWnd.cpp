@@ -1,14 +1,15 @@
 #include "printoptions/ui/PrintCircleWnd.h"
 
+#include "model/Globals.h"
 #include "printoptions/FindAWordOptions.h"
 
 namespace qv {
 
-PrintCircleWnd::PrintCircleWnd(QWidget* parent) : SingleOptionsSheet(Kind::Circle, parent) {}
+PrintCircleWnd::PrintCircleWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(Kind::Circle, parent, state) {}
 
 void PrintCircleWnd::setGridSize() {
     const QSize grid = findAWordOpeningGrid(PuzzleKind::CircleFindAWord);
-    chooseFindAWordGrid(grid.width(), grid.height());
+    chooseFindAWordGrid(state_, grid.width(), grid.height());
 }
 
 } // namespace qv

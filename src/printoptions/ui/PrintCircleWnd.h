@@ -13,7 +13,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintCircleWnd, FindAWordOptionsWnd>;
-    explicit PrintCircleWnd(QWidget* parent);
+    PrintCircleWnd(QWidget* parent, Globals& state);
 };
 
 } // namespace qv

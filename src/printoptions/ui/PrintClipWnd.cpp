@@ -25,7 +25,7 @@ const QString kArial = QStringLiteral("Arial");
 
 } // namespace
 
-PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintClipWnd::PrintClipWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kPrintTitle());
     setFixedSize(402, 283);
 
@@ -66,7 +66,7 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     onSelected(SizeBtn1, this, [this] { sizeChosen(1); });
     onSelected(SizeBtn2, this, [this] { sizeChosen(2); });
     onSelected(SizeBtn3, this, [this] { sizeChosen(3); });
-    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    onHintChosen(state_, this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     connect(GridStylePopup, &QComboBox::currentIndexChanged, this, &PrintClipWnd::GridStylePopup_Change);
     connect(ColourBtn, &QCheckBox::toggled, this, &PrintClipWnd::ColourBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
@@ -74,7 +74,7 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
 }
 
 void PrintClipWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     saveSwitches();
     if (g.solution != 0) {
         // The solution always opens at its smallest size.
@@ -116,22 +116,22 @@ void PrintClipWnd::Event_Open() {
 }
 
 void PrintClipWnd::sizeChosen(int button) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.ScaleCrossClip = clipScaleForButton(button, g.solution);
 }
 
 void PrintClipWnd::GridStylePopup_Change() {
     if (GridStylePopup->currentIndex() >= 0)
-        globals().blackouts = GridStylePopup->currentIndex();
+        state_.blackouts = GridStylePopup->currentIndex();
 }
 
-void PrintClipWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
+void PrintClipWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
 
 void PrintClipWnd::OKBtn_Action() {
     // A failure while drawing is reported and copies nothing; the window closes all the same,
     // so the copy command that opened it always gets control back.
     try {
-        const QImage picture = makeClipPicture();
+        const QImage picture = makeClipPicture(state_);
         if (!picture.isNull()) {
             if (QClipboard* clipboard = QGuiApplication::clipboard())
                 clipboard->setImage(picture);

@@ -43,7 +43,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintClipWnd>;
-    explicit PrintClipWnd(QWidget* parent);
+    PrintClipWnd(QWidget* parent, Globals& state);
 
     void OKBtn_Action();
     void CancelBtn_Action();

@@ -27,12 +27,12 @@ const QString kArial = QStringLiteral("Arial");
 } // namespace
 
 QString PrintCluelessWnd::levelNote(int level) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.instructions = g.message ? App::kInstruct4(g.PrintLanguage) : App::kInstruct5(g.PrintLanguage);
     return g.instructions + QLatin1Char(' ') + App::kLevel(g.PrintLanguage) + QLatin1Char(' ') + QString::number(level);
 }
 
-PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintCluelessWnd::PrintCluelessWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kCluelessTitle());
     setFixedSize(563, 471);
     CreateControls();
@@ -88,7 +88,7 @@ void PrintCluelessWnd::CreateControls() {
 
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
-    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    onHintChosen(state_, this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     onSelected(EasyBtn, this, [this] { chooseLevel(1); });
     onSelected(MediumBtn, this, [this] { chooseLevel(2); });
     onSelected(HardBtn, this, [this] { chooseLevel(3); });
@@ -116,9 +116,9 @@ bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintCluelessWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
-    Instruct();
+    Instruct(state_);
     saveSwitches();
     selectRow(GridStylePopup, g.blackouts);
     checkButtonFor(g.level, {{1, EasyBtn}, {2, MediumBtn}, {3, HardBtn}, {4, GeniusBtn}});
@@ -136,27 +136,27 @@ void PrintCluelessWnd::Event_Open() {
 }
 
 void PrintCluelessWnd::chooseLevel(int level) {
-    globals().level = level;
+    state_.level = level;
     InstructionsArea->setTextFromProgram(levelNote(level));
 }
 
 void PrintCluelessWnd::GridStylePopup_Change() {
     if (GridStylePopup->currentIndex() >= 0)
-        globals().blackouts = GridStylePopup->currentIndex();
+        state_.blackouts = GridStylePopup->currentIndex();
 }
 
 // The secret message only: the clue lists of the other kinds keep their own switch.
-void PrintCluelessWnd::MessageCheck_Action() { globals().message = MessageCheck->isChecked(); }
+void PrintCluelessWnd::MessageCheck_Action() { state_.message = MessageCheck->isChecked(); }
 
-void PrintCluelessWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void PrintCluelessWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void PrintCluelessWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
-void PrintCluelessWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
-void PrintCluelessWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void PrintCluelessWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
+void PrintCluelessWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCluelessWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Puzzletitle = TitleField->text();
     g.Wordlistlines = false;
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
@@ -174,10 +174,10 @@ void PrintCluelessWnd::OKBtn_Action() {
     // A failure of the layout or the print job is reported here: nothing may leave a
     // handler for the event loop. The crossword's grid size comes back either way.
     try {
-        layOutCluelessGrid();
+        layOutCluelessGrid(state_);
         if (g.ftotalwords > 0) {
             g.preview = 0;
-            startPrintReport(window, printJob());
+            startPrintReport(state_, window, printJob());
         } else {
             MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         }
@@ -189,7 +189,7 @@ void PrintCluelessWnd::OKBtn_Action() {
 }
 
 void PrintCluelessWnd::CancelBtn_Action() {
-    globals().ButtonPressed = QStringLiteral("Cancel");
+    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

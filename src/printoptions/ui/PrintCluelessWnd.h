@@ -27,7 +27,7 @@ public:
     // The instructions a level shows: the kind's instructions for the Message choice, a
     // blank, the word for level and the level's number, in the print language. The shared
     // instructions become the kind's instructions without the note.
-    static QString levelNote(int level);
+    QString levelNote(int level);
 
     void Event_Open() override;
 
@@ -64,7 +64,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintCluelessWnd>;
-    explicit PrintCluelessWnd(QWidget* parent);
+    PrintCluelessWnd(QWidget* parent, Globals& state);
     void CreateControls();
 
     void chooseLevel(int level);

@@ -37,7 +37,7 @@ int PrintCommWnd::answerSets(bool across, bool down) {
     return down ? 2 : 0;
 }
 
-PrintCommWnd::PrintCommWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintCommWnd::PrintCommWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kPrintTitle());
     setFixedSize(564, 368);
     CreateControls();
@@ -94,12 +94,12 @@ void PrintCommWnd::CreateControls() {
 }
 
 void PrintCommWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     g.wordlisttype = 1;
     // The partner instructions are printed, so they come in the print language; what the
     // user typed for this kind comes back instead.
-    Instruct();
+    Instruct(state_);
     saveSwitches();
     // "Blackouts + Grid" and "Blackouts" (a no-peeky print leaves the first) have no row
     // here: the sheet prints the drop shadow the first row shows, and Cancel gives the other
@@ -120,19 +120,19 @@ void PrintCommWnd::Event_Open() {
 
 void PrintCommWnd::GridStylePopup_Change() {
     if (GridStylePopup->currentIndex() >= 0)
-        globals().blackouts = styleOfRow(GridStylePopup->currentIndex());
+        state_.blackouts = styleOfRow(GridStylePopup->currentIndex());
 }
 
-void PrintCommWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void PrintCommWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void PrintCommWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
-void PrintCommWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
-void PrintCommWnd::FooterCheck_Action() { globals().printfooter = FooterCheck->isChecked(); }
-void PrintCommWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void PrintCommWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
+void PrintCommWnd::FooterCheck_Action() { state_.printfooter = FooterCheck->isChecked(); }
+void PrintCommWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCommWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.ButtonPressed.clear();
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
@@ -154,7 +154,7 @@ void PrintCommWnd::OKBtn_Action() {
 }
 
 void PrintCommWnd::CancelBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (openingBlackouts_ != 0 && openingBlackouts_ != 3 && g.blackouts == 0)
         g.blackouts = openingBlackouts_;
     cancelAndClose();

@@ -54,7 +54,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintCommWnd>;
-    explicit PrintCommWnd(QWidget* parent);
+    PrintCommWnd(QWidget* parent, Globals& state);
     void CreateControls();
 
     void OKBtn_Action();

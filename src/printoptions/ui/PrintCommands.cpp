@@ -8,41 +8,40 @@
 
 namespace qv::printCommands {
 
-bool printPuzzle(QWidget* window, Parts& parts) {
+bool printPuzzle(PuzzleDocument& doc, QWidget* window, Parts& parts) {
     // The options sheet hangs on the window and returns once it has closed.
-    if (startCrosswordPrint(parts))
+    if (startCrosswordPrint(doc, parts))
         parts.showPrintWnd(window);
     return true;
 }
 
-bool copyPicture(QWidget* window, Parts& parts, int solution) {
-    Globals& g = globals();
+bool copyPicture(PrintJob& options, QWidget* window, Parts& parts, int solution) {
     // The picture's clue numbers are drawn at 10; the user's size comes back however the
     // copy window ends.
     struct KeepNumberSize {
-        int kept = globals().numbersize;
-        ~KeepNumberSize() { globals().numbersize = kept; }
-    } keep;
-    g.numbersize = 10;
-    g.solution = solution;
+        PrintJob& options;
+        int kept = options.numbersize;
+        ~KeepNumberSize() { options.numbersize = kept; }
+    } keep{options};
+    options.numbersize = 10;
+    options.solution = solution;
     if (solution == 1)
-        g.exporttype = 1;
+        options.exporttype = 1;
     parts.showPrintClipWnd(window);
     return true;
 }
 
-bool printPreview(QWidget* window, Parts& parts) {
-    Globals& g = globals();
+bool printPreview(Globals& g, QWidget* window, Parts& parts) {
     const bool crossword = g.worksheet == PuzzleKind::StandardCrossword || g.worksheet == PuzzleKind::None;
-    if (crossword && !startCrosswordPrint(parts))
+    if (crossword && !startCrosswordPrint(g, parts))
         return true;
     // The sheets as an options window's OK prints them: the puzzle first, drawn for print.
     g.solution = 0;
     g.preview = 0;
-    showPrintPreview(window, currentPrintJob());
+    showPrintPreview(g, window, currentPrintJob(g));
     return true;
 }
 
-bool canPrint() { return globals().prego; }
+bool canPrint(const PuzzleDocument& doc) { return doc.prego; }
 
 } // namespace qv::printCommands

@@ -4,19 +4,23 @@ class QWidget;
 
 namespace qv {
 
+class Globals;
 class Parts;
+class PuzzleDocument;
+struct PrintJob;
 
 // The handlers of the print options' commands, rows of the window's command table: File >
 // Print and its tool open the crossword options sheet on `window`, Edit > Copy Crossword and
-// Copy Solution the copy window (solution 0 the puzzle, 1 its solution).
+// Copy Solution the copy window (solution 0 the puzzle, 1 its solution), with the print
+// options `options`.
 namespace printCommands {
-bool printPuzzle(QWidget* window, Parts& parts);
-bool copyPicture(QWidget* window, Parts& parts, int solution);
+bool printPuzzle(PuzzleDocument& doc, QWidget* window, Parts& parts);
+bool copyPicture(PrintJob& options, QWidget* window, Parts& parts, int solution);
 // File > Print Preview: the sheets the current kind prints, in the print preview window. The
 // crossword is made ready as File > Print makes it; another kind previews as last set up.
-bool printPreview(QWidget* window, Parts& parts);
+bool printPreview(Globals& g, QWidget* window, Parts& parts);
 // When File > Print can be chosen.
-bool canPrint();
+bool canPrint(const PuzzleDocument& doc);
 } // namespace printCommands
 
 } // namespace qv

@@ -24,7 +24,7 @@ QStringList numberRows(int from, int to) {
 
 } // namespace
 
-PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, parent) {
+PrintFWnd::PrintFWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(Kind::FindAWord, parent, state) {
     const QFont plain = optionFont(kArial, 12);
     const ControlMaker make(this, plain, optionFont(kArial, 12, true));
     auto sizeLabel = [&](const char* name, const QString& text, const QRect& r) {
@@ -52,16 +52,16 @@ PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, pare
 
 void PrintFWnd::HorzPopupMenu2_Change() {
     if (HorzPopupMenu2->currentIndex() >= 0)
-        globals().fxzone = HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide;
+        state_.fxzone = HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide;
 }
 
 void PrintFWnd::VertPopupMenu2_Change() {
     if (VertPopupMenu2->currentIndex() >= 0)
-        globals().fyzone = VertPopupMenu2->currentIndex() + kFindAWordSmallestSide;
+        state_.fyzone = VertPopupMenu2->currentIndex() + kFindAWordSmallestSide;
 }
 
 void PrintFWnd::setGridSize() {
-    chooseFindAWordGrid(HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide,
+    chooseFindAWordGrid(state_, HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide,
                         VertPopupMenu2->currentIndex() + kFindAWordSmallestSide);
 }
 

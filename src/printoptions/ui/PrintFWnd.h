@@ -21,7 +21,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd>;
-    explicit PrintFWnd(QWidget* parent);
+    PrintFWnd(QWidget* parent, Globals& state);
     void HorzPopupMenu2_Change();
     void VertPopupMenu2_Change();
 };

@@ -23,7 +23,7 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintJumbleWnd::PrintJumbleWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kPrintJumbleTitle());
     setFixedSize(574, 433);
     const QFont plain = optionFont(kArial, 12);
@@ -88,7 +88,7 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
 }
 
 void PrintJumbleWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     SearchTimePopup_Open();
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet)) {
@@ -110,7 +110,7 @@ void PrintJumbleWnd::Event_Open() {
 }
 
 void PrintJumbleWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
     keepTypedTexts(TitleField, InstructionsArea);
@@ -120,15 +120,15 @@ void PrintJumbleWnd::OKBtn_Action() {
     if (!acceptWordChoice(kind == PuzzleKind::CodeWords))
         return;
     // Going back leaves the window open.
-    if (!finishJumbleJob(g, kind, kNameFirstWords))
+    if (!finishJumbleJob(state_, g, kind, kNameFirstWords))
         return;
     closeAndPrint();
 }
 
-void PrintJumbleWnd::SearchTimePopup_Open() { globals().tempsearchtime = SearchTimePopup->currentText(); }
+void PrintJumbleWnd::SearchTimePopup_Open() { state_.tempsearchtime = SearchTimePopup->currentText(); }
 
 void PrintJumbleWnd::SearchTimePopup_Change() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.tempsearchtime = SearchTimePopup->currentText();
     if (g.tempsearchtime == QLatin1String("Quick"))
         g.searchtime = 2;

@@ -32,7 +32,7 @@ public:
 
 private:
     friend SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWnd>;
-    explicit PrintJumbleWnd(QWidget* parent);
+    PrintJumbleWnd(QWidget* parent, Globals& state);
     void OKBtn_Action();
     void SearchTimePopup_Open();
     void SearchTimePopup_Change();

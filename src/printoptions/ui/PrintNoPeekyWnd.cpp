@@ -2,7 +2,7 @@
 
 namespace qv {
 
-PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
-    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
+PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent, Globals& state)
+    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent, state) {}
 
 } // namespace qv

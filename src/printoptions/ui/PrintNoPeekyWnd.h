@@ -11,7 +11,7 @@ class PrintNoPeekyWnd : public SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOpti
 
 private:
     friend SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOptionsWnd>;
-    explicit PrintNoPeekyWnd(QWidget* parent);
+    PrintNoPeekyWnd(QWidget* parent, Globals& state);
 };
 
 } // namespace qv

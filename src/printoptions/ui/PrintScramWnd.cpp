@@ -24,7 +24,7 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
+PrintScramWnd::PrintScramWnd(QWidget* parent, Globals& state) : SingleOptionsSheet(parent, state) {
     setWindowTitle(App::kWordScrambleTitle());
     setFixedSize(563, 384);
     const QFont plain = optionFont(kArial, 12);
@@ -63,7 +63,7 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     LinesST->hide();
 
     connectPuzzleGroup();
-    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    onHintChosen(state_, this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     connect(LinesPopupMenu, &QComboBox::currentIndexChanged, this, &PrintScramWnd::LinesPopupMenu_Change);
     connect(OKBtn, &QPushButton::clicked, this, &PrintScramWnd::OKBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintScramWnd::CancelBtn_Action);
@@ -77,9 +77,9 @@ bool matchOrDefinitions(PuzzleKind kind) { return kind == PuzzleKind::WordMatch 
 } // namespace
 
 void PrintScramWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
-    Instruct();
+    Instruct(state_);
     saveSwitches();
     selectRow(LetterCasePopup, g.lettercase);
     if (matchOrDefinitions(g.worksheet)) {
@@ -108,11 +108,11 @@ void PrintScramWnd::Event_Open() {
 
 void PrintScramWnd::LinesPopupMenu_Change() {
     if (LinesPopupMenu->currentIndex() >= 0)
-        globals().Lines = LinesPopupMenu->currentIndex() + 1;
+        state_.Lines = LinesPopupMenu->currentIndex() + 1;
 }
 
 void PrintScramWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
     keepTypedTexts(TitleField, InstructionsArea);
@@ -123,14 +123,14 @@ void PrintScramWnd::OKBtn_Action() {
         return;
     }
     // Going back leaves the window open.
-    if (!finishWordGameJob(g.worksheet, kNameFirstWords))
+    if (!finishWordGameJob(state_, g.worksheet, kNameFirstWords))
         return;
     g.preview = 0;
     closeAndPrint();
 }
 
 void PrintScramWnd::CancelBtn_Action() {
-    globals().ButtonPressed = QStringLiteral("Cancel");
+    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

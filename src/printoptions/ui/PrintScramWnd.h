@@ -38,7 +38,7 @@ protected:
 
 private:
     friend SingleOptionsSheet<PrintScramWnd, WordGameOptionsWnd>;
-    explicit PrintScramWnd(QWidget* parent);
+    PrintScramWnd(QWidget* parent, Globals& state);
     void OKBtn_Action();
     void CancelBtn_Action();
     void LinesPopupMenu_Change();

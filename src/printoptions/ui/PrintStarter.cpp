@@ -13,11 +13,11 @@ PrintStarter& starter() {
 
 void setPrintStarter(PrintStarter s) { starter() = std::move(s); }
 
-void startPrintReport(QWidget* window, const PrintJob& job) {
+void startPrintReport(Globals& state, QWidget* window, const PrintJob& job) {
     if (starter())
         starter()(window, job);
     else
-        printPuzzleWithDialog(window, job);
+        printPuzzleWithDialog(state, window, job);
 }
 
 } // namespace qv

@@ -17,9 +17,9 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintWnd::PrintWnd(QWidget* parent)
+PrintWnd::PrintWnd(QWidget* parent, Globals& state)
     : SingleOptionsSheet(Kind::Standard,
-                         Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
+                         Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent, state) {
     // The print language, shown but never changeable here: it is chosen with the preferences.
     const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
     LanguageLabel = make.label("Label02", App::kPrintLanguage(), make.bold(), {27, 403, 116, 20});
@@ -38,13 +38,13 @@ PrintWnd::PrintWnd(QWidget* parent)
 }
 
 void PrintWnd::LanguagePopup_Open() {
-    QString& language = globals().PrintLanguage;
+    QString& language = state_.PrintLanguage;
     LanguagePopup->setCurrentIndex(printLanguageRowOpening(language));
 }
 
 void PrintWnd::LanguagePopup_Change() {
     if (const auto code = printLanguageCodeOf(LanguagePopup->currentText()))
-        globals().PrintLanguage = *code;
+        state_.PrintLanguage = *code;
 }
 
 } // namespace qv

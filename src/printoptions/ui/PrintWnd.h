@@ -17,7 +17,7 @@ public:
 
 private:
     friend SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd>;
-    explicit PrintWnd(QWidget* parent);
+    PrintWnd(QWidget* parent, Globals& state);
     void LanguagePopup_Change();
     void LanguagePopup_Open();
 };

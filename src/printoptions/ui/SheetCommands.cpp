@@ -47,8 +47,8 @@ QPageSize::PageSizeId usualPaper() {
 
 // The window's sheets are the crossword's, set up as File > Print sets them up; false (the
 // alert shown) when there is nothing to print.
-bool setUpCrosswordSheets() {
-    return startCrosswordPrint();
+bool setUpCrosswordSheets(Globals& g) {
+    return startCrosswordPrint(g);
 }
 
 FileFilter filterOf(SheetFormat format) {
@@ -124,8 +124,8 @@ bool SheetExportDialog::run(SheetExportDialog& dialog) {
 
 namespace sheetCommands {
 
-bool exportSheet(QWidget* window, SheetFormat format) {
-    if (!setUpCrosswordSheets())
+bool exportSheet(Globals& g, QWidget* window, SheetFormat format) {
+    if (!setUpCrosswordSheets(g))
         return true;
     SheetExportDialog choice(window);
     if (!SheetExportDialog::run(choice))
@@ -140,7 +140,7 @@ bool exportSheet(QWidget* window, SheetFormat format) {
     const QPageLayout layout = pdfLayoutOn(choice.paper());
     // The file dialog asked before the name chosen is written over; the numbered names of
     // several pages are asked for here, one by one, before anything is written.
-    const std::vector<QByteArray> files = drawSheets(format, choice.pages(), layout);
+    const std::vector<QByteArray> files = drawSheets(g, format, choice.pages(), layout);
     if (files.empty()) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return true;
@@ -155,12 +155,12 @@ bool exportSheet(QWidget* window, SheetFormat format) {
     return true;
 }
 
-bool copySheet() {
-    if (!setUpCrosswordSheets())
+bool copySheet(Globals& g) {
+    if (!setUpCrosswordSheets(g))
         return true;
     const QPageLayout layout = pdfLayoutOn(usualPaper());
-    const std::vector<QByteArray> png = drawSheets(SheetFormat::Png, SheetPages::Puzzle, layout);
-    const std::vector<QByteArray> svg = drawSheets(SheetFormat::Svg, SheetPages::Puzzle, layout);
+    const std::vector<QByteArray> png = drawSheets(g, SheetFormat::Png, SheetPages::Puzzle, layout);
+    const std::vector<QByteArray> svg = drawSheets(g, SheetFormat::Svg, SheetPages::Puzzle, layout);
     if (png.empty() || svg.empty()) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return true;

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qv {
 
+class Globals;
+
 // The window's choice of what File > Export > Sheet writes: which pages, on which paper.
 class SheetExportDialog : public QDialog {
     Q_OBJECT
@@ -34,12 +36,12 @@ private:
 };
 
 // The handlers of the sheet commands, rows of the window's command table. The window's sheets
-// are the crossword's, as File > Print prints them.
+// are the crossword's of `g`, as File > Print prints them.
 namespace sheetCommands {
 // File > Export > Sheet as PNG, SVG or PDF: the pages chosen, into the file chosen.
-bool exportSheet(QWidget* window, SheetFormat format);
+bool exportSheet(Globals& g, QWidget* window, SheetFormat format);
 // Edit > Copy Sheet: the puzzle sheet's first page on the clipboard, as a picture and as SVG.
-bool copySheet();
+bool copySheet(Globals& g);
 } // namespace sheetCommands
 
 } // namespace qv

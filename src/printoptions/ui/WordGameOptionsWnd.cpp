@@ -22,7 +22,7 @@ const QString kArial = QStringLiteral("Arial");
 ControlMaker makerOn(QWidget* window) { return {window, optionFont(kArial, 12), optionFont(kArial, 12, true)}; }
 } // namespace
 
-WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent) : OptionsSheet(parent) {}
+WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent, Globals& state) : OptionsSheet(parent, state) {}
 
 QLabel* WordGameOptionsWnd::label(const char* name, const QString& text, int l, int t, int w, int h, bool bold,
                                   int size) {
@@ -62,7 +62,7 @@ void WordGameOptionsWnd::connectPuzzleGroup() {
 }
 
 void WordGameOptionsWnd::loadSwitches() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     BorderCheck->setChecked(g.printborder);
     if (BorderCheck->isChecked())
         DateCB->setChecked(true);
@@ -71,17 +71,17 @@ void WordGameOptionsWnd::loadSwitches() {
     SolutionClueCheck->setChecked(g.printjumblesolclue);
 }
 
-void WordGameOptionsWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
+void WordGameOptionsWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
 
 void WordGameOptionsWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
 void WordGameOptionsWnd::LetterCasePopup_Change() {
     if (LetterCasePopup->currentIndex() >= 0)
-        globals().flettercase = LetterCasePopup->currentIndex();
+        state_.flettercase = LetterCasePopup->currentIndex();
 }
 
-void WordGameOptionsWnd::SolutionClueCheck_Action() { globals().printjumblesolclue = SolutionClueCheck->isChecked(); }
-void WordGameOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
-void WordGameOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void WordGameOptionsWnd::SolutionClueCheck_Action() { state_.printjumblesolclue = SolutionClueCheck->isChecked(); }
+void WordGameOptionsWnd::ColourBtn_Action() { state_.printpuzzcolour = ColourBtn->isChecked(); }
+void WordGameOptionsWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 } // namespace qv

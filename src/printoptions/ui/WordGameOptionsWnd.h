@@ -34,7 +34,7 @@ public:
     LimitedTextArea* InstructionsArea = nullptr;
 
 protected:
-    explicit WordGameOptionsWnd(QWidget* parent);
+    WordGameOptionsWnd(QWidget* parent, Globals& state);
 
     // Where the group's controls stand, in window coordinates, and their captions.
     struct PuzzleGroup {

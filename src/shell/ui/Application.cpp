@@ -57,7 +57,7 @@ protected:
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(200, this, [this] {
-                warmUpPrinting();
+                warmUpPrinting(globals());
                 deleteLater();
             });
         }

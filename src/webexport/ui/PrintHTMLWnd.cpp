@@ -56,7 +56,7 @@ QString PrintHTMLWnd::hexColour(const QColor& colour) {
     return pair(colour.red()) + pair(colour.green()) + pair(colour.blue());
 }
 
-PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent, globals()) {
     setWindowTitle(App::kHTMLTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 416);

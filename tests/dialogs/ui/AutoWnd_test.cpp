@@ -169,7 +169,7 @@ TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
     g.printclues = true;
     g.printsolution = true;
     const QString pdf = dir.filePath("auto.pdf");
-    ASSERT_TRUE(printPuzzleToPdf(pdf));
+    ASSERT_TRUE(printPuzzleToPdf(globals(), pdf));
     const QByteArray bytes = read(pdf);
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));

@@ -190,13 +190,13 @@ TEST_F(CurrentWndTest, WordsTakenFromTheSearchLeadToTheKindsOptionsWindow) {
         QWidget* parent = nullptr;
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            if (!PrintFWnd::exists() || !PrintFWnd::instance()->isVisible())
+            if (!PrintFWnd::exists() || !PrintFWnd::instance(globals())->isVisible())
                 return;
             poll->stop();
             optionsShown = true;
             searchGone = !DictWnd::existing();
-            parent = PrintFWnd::instance()->parentWidget();
-            static_cast<QDialog*>(PrintFWnd::instance())->reject();
+            parent = PrintFWnd::instance(globals())->parentWidget();
+            static_cast<QDialog*>(PrintFWnd::instance(globals()))->reject();
         });
         poll->start(0);
         c->DictionaryButton->click();
@@ -237,14 +237,14 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
         QString title;
         std::function<void()> ok;
     } rows[] = {
-        {4, [] { return PrintNoPeekyWnd::exists() && PrintNoPeekyWnd::instance()->isVisible(); },
-         "No Peeky Crossword Puzzle", [] { PrintNoPeekyWnd::instance()->OKBtn->click(); }},
-        {1, [] { return PrintWnd::exists() && PrintWnd::instance()->isVisible(); }, "Crossword Puzzle",
-         [] { PrintWnd::instance()->OKBtn->click(); }},
-        {2, [] { return PrintCommWnd::exists() && PrintCommWnd::instance()->isVisible(); },
-         "Communicative Crossword Puzzle", [] { PrintCommWnd::instance()->OKBtn->click(); }},
-        {3, [] { return PrintCluelessWnd::exists() && PrintCluelessWnd::instance()->isVisible(); },
-         "Clueless Crossword", [] { PrintCluelessWnd::instance()->OKBtn->click(); }},
+        {4, [] { return PrintNoPeekyWnd::exists() && PrintNoPeekyWnd::instance(globals())->isVisible(); },
+         "No Peeky Crossword Puzzle", [] { PrintNoPeekyWnd::instance(globals())->OKBtn->click(); }},
+        {1, [] { return PrintWnd::exists() && PrintWnd::instance(globals())->isVisible(); }, "Crossword Puzzle",
+         [] { PrintWnd::instance(globals())->OKBtn->click(); }},
+        {2, [] { return PrintCommWnd::exists() && PrintCommWnd::instance(globals())->isVisible(); },
+         "Communicative Crossword Puzzle", [] { PrintCommWnd::instance(globals())->OKBtn->click(); }},
+        {3, [] { return PrintCluelessWnd::exists() && PrintCluelessWnd::instance(globals())->isVisible(); },
+         "Clueless Crossword", [] { PrintCluelessWnd::instance(globals())->OKBtn->click(); }},
     };
     for (const auto& r : rows) {
         g.loadpuzzle = 1;
@@ -272,8 +272,8 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
 // history, which Undo takes back on its own, after the word typed since.
 TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
     const KindAndOk rows[] = {
-        {PuzzleKind::StandardCrossword, [] { PrintWnd::instance()->OKBtn->click(); }},
-        {PuzzleKind::FindAWord, [] { PrintFWnd::instance()->OKBtn->click(); }},
+        {PuzzleKind::StandardCrossword, [] { PrintWnd::instance(globals())->OKBtn->click(); }},
+        {PuzzleKind::FindAWord, [] { PrintFWnd::instance(globals())->OKBtn->click(); }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(kindCode(r.kind));
@@ -354,9 +354,9 @@ TEST_F(CurrentWndTest, BrowsingKindsWithoutPrintingRecordsNothing) {
     w->runMenuCommand(QStringLiteral("EditRedo"));
     const int lettercase = g.flettercase;
     useCurrentFor(PuzzleKind::FindAWord, [] {
-        QComboBox* popup = PrintFWnd::instance()->LetterCasePopup;
+        QComboBox* popup = PrintFWnd::instance(globals())->LetterCasePopup;
         popup->setCurrentIndex(1 - popup->currentIndex());
-        PrintFWnd::instance()->CancelBtn->click();
+        PrintFWnd::instance(globals())->CancelBtn->click();
     });
     EXPECT_NE(g.flettercase, lettercase);
     EXPECT_EQ(w->edits().undoText(), "Undo Letter Case");
@@ -375,8 +375,8 @@ TEST_F(CurrentWndTest, AMixedSessionStepsBackAndForthExactly) {
     std::vector<std::unique_ptr<DocumentState>> after;
     after.push_back(DocumentState::capture(g));
     useCurrentFor(PuzzleKind::FindAWord, [] {
-        PrintFWnd::instance()->TitleField->setText("Space words");
-        PrintFWnd::instance()->OKBtn->click();
+        PrintFWnd::instance(globals())->TitleField->setText("Space words");
+        PrintFWnd::instance(globals())->OKBtn->click();
     });
     ASSERT_EQ(g.Puzzletitle, "Space words");
     after.push_back(DocumentState::capture(g));
@@ -412,10 +412,10 @@ TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {
     const KindAndOk rows[] = {
         {PuzzleKind::FindAWord,
          [] {
-             PrintFWnd::instance()->TitleField->setText("Space words");
-             PrintFWnd::instance()->OKBtn->click();
+             PrintFWnd::instance(globals())->TitleField->setText("Space words");
+             PrintFWnd::instance(globals())->OKBtn->click();
          }},
-        {PuzzleKind::CommunicativeCrossword, [] { PrintCommWnd::instance()->OKBtn->click(); }},
+        {PuzzleKind::CommunicativeCrossword, [] { PrintCommWnd::instance(globals())->OKBtn->click(); }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(kindCode(r.kind));
@@ -488,9 +488,9 @@ TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
         } else {
             whileShown([&] { c->OpenButton->click(); },
                        [&] {
-                           optionsShown = PrintFWnd::exists() && PrintFWnd::instance()->isVisible();
+                           optionsShown = PrintFWnd::exists() && PrintFWnd::instance(globals())->isVisible();
                            if (optionsShown)
-                               PrintFWnd::instance()->CancelBtn->click();
+                               PrintFWnd::instance(globals())->CancelBtn->click();
                        });
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -527,9 +527,9 @@ TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordPrintsThatList) {
         bool optionsShown = false;
         whileShown([&] { c->OpenButton->click(); },
                    [&] {
-                       optionsShown = PrintCommWnd::exists() && PrintCommWnd::instance()->isVisible();
+                       optionsShown = PrintCommWnd::exists() && PrintCommWnd::instance(globals())->isVisible();
                        if (optionsShown)
-                           PrintCommWnd::instance()->OKBtn->click();
+                           PrintCommWnd::instance(globals())->OKBtn->click();
                    });
         setPrintStarter({});
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -557,9 +557,9 @@ TEST_F(CurrentWndTest, OpeningAListForAKindIsOneStepOfTheHistoryWithItsTexts) {
         std::function<void()> cancel, ok;
     } cases[] = {
         {2, "mercury\nvenus\nearth\nmars\n", QStringLiteral("Communicative Crossword Puzzle"),
-         [] { PrintCommWnd::instance()->CancelBtn->click(); }, [] { PrintCommWnd::instance()->OKBtn->click(); }},
+         [] { PrintCommWnd::instance(globals())->CancelBtn->click(); }, [] { PrintCommWnd::instance(globals())->OKBtn->click(); }},
         {5, "banana\napple\ncherry\n", QStringLiteral("Find-A-Word Puzzle"),
-         [] { PrintFWnd::instance()->CancelBtn->click(); }, [] { PrintFWnd::instance()->OKBtn->click(); }},
+         [] { PrintFWnd::instance(globals())->CancelBtn->click(); }, [] { PrintFWnd::instance(globals())->OKBtn->click(); }},
     };
     for (const Case& k : cases) {
         const QString list = write(QStringLiteral("list%1.txt").arg(k.kind), k.list);
@@ -605,7 +605,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     int printedKind = 0;
     setPrintStarter([&](QWidget*, const PrintJob&) {
         printedKind = kindCode(g.worksheet);
-        printed = printPuzzleToPdf(file);
+        printed = printPuzzleToPdf(globals(), file);
     });
 
     choose("ExtraPuzzlesNoPeekyCrossword");
@@ -617,7 +617,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     whileShown([&] { c->CurrentButton->click(); },
                [&] {
                    ASSERT_TRUE(PrintNoPeekyWnd::exists());
-                   PrintNoPeekyWnd* p = PrintNoPeekyWnd::instance();
+                   PrintNoPeekyWnd* p = PrintNoPeekyWnd::instance(globals());
                    EXPECT_EQ(p->TitleField->text(), "No Peeky Crossword Puzzle");
                    // The user closes the chooser behind it: back to the standard crossword.
                    MenuWnd::instance()->close();

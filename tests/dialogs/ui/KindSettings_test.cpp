@@ -45,7 +45,7 @@ protected:
             printedKinds.push_back(kindCode(globals().worksheet));
             alertsBeforePrint.push_back(alerts.shown.size());
             bordersAndNames.push_back({globals().printborder, globals().PrintDate});
-            ASSERT_TRUE(printPuzzleToPdf(file));
+            ASSERT_TRUE(printPuzzleToPdf(globals(), file));
             sheets.push_back(pdfText(file));
             // QV_KEEP_SHEET_PDF_DIR keeps each print on Letter and on A5, for looking at.
             const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF_DIR");
@@ -57,7 +57,7 @@ protected:
                                          .arg(printedKinds.back());
                 QFile::remove(name + QStringLiteral("-letter.pdf"));
                 QFile::copy(file, name + QStringLiteral("-letter.pdf"));
-                printPuzzleToPdf(name + QStringLiteral("-a5.pdf"),
+                printPuzzleToPdf(globals(), name + QStringLiteral("-a5.pdf"),
                                  QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                              QPageLayout::Point));
             }
@@ -112,7 +112,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     const QString title = QStringLiteral("Spelling Week 3");
     const QString said = QStringLiteral("Write each answer in the grid, then colour it in.");
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         EXPECT_EQ(p->TitleField->text(), "Crossword Puzzle");
         typeOver(p->TitleField, title);
         typeOver(p->InstructionsArea, said);
@@ -124,7 +124,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     const QString findSaid = QStringLiteral("Circle the planets you can find.");
     auto checkCrossword = [&](const char* when) {
         filePrint([&] {
-            PrintWnd* p = PrintWnd::instance();
+            PrintWnd* p = PrintWnd::instance(globals());
             EXPECT_EQ(p->TitleField->text(), title) << when;
             EXPECT_EQ(p->InstructionsArea->toPlainText(), said) << when;
             p->OKBtn->click();
@@ -137,7 +137,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
 
     // A detour through the find-a-word, with texts of its own.
     openKind("PuzzlesStandard", [&] {
-        PrintFWnd* f = PrintFWnd::instance();
+        PrintFWnd* f = PrintFWnd::instance(globals());
         EXPECT_EQ(f->TitleField->text(), "Find-A-Word Puzzle");
         EXPECT_FALSE(f->InstructionsArea->toPlainText().contains(said));
         typeOver(f->InstructionsArea, findSaid);
@@ -148,7 +148,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     checkCrossword("after the find-a-word");
     // The find-a-word gets its own text back, with the direction hint after it once.
     openKind("PuzzlesStandard", [&] {
-        PrintFWnd* f = PrintFWnd::instance();
+        PrintFWnd* f = PrintFWnd::instance(globals());
         EXPECT_TRUE(f->InstructionsArea->toPlainText().startsWith(findSaid)) << f->InstructionsArea->toPlainText().toStdString();
         EXPECT_EQ(f->InstructionsArea->toPlainText().count(QStringLiteral("(Hint:")), 1);
         f->CancelBtn->click();
@@ -156,13 +156,13 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
 
     // A word-list style asks for its defaults: they replace the typed text, and stay.
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         p->AnagramCluesBtn->click();
         EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct1());
         p->OKBtn->click();
     });
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct1());
         EXPECT_EQ(p->TitleField->text(), title);
         p->CancelBtn->click();
@@ -173,7 +173,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     choose("FileNew");
     placeWords(8);
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         EXPECT_EQ(p->TitleField->text(), "Crossword Puzzle");
         EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct());
         p->CancelBtn->click();
@@ -197,7 +197,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     const QString length = QStringLiteral("Clue of PLANET (6)");
 
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         EXPECT_TRUE(p->AnswerLenBox->isChecked());
         p->OKBtn->click();
     });
@@ -206,7 +206,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     EXPECT_FALSE(sheets[0].contains(g.footer));
 
     openKind("ExtraPuzzlesNoPeekyCrossword", [&] {
-        PrintNoPeekyWnd* n = PrintNoPeekyWnd::instance();
+        PrintNoPeekyWnd* n = PrintNoPeekyWnd::instance(globals());
         EXPECT_FALSE(n->AnswerLenBox->isChecked());
         EXPECT_FALSE(n->AnswerLenBox->isEnabled());
         n->OKBtn->click();
@@ -217,7 +217,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     EXPECT_TRUE(g.answerlength);
 
     openKind("PuzzlesCircle", [&] {
-        PrintCircleWnd* c = PrintCircleWnd::instance();
+        PrintCircleWnd* c = PrintCircleWnd::instance(globals());
         EXPECT_TRUE(c->BorderCheck->isChecked());
         EXPECT_FALSE(c->BorderCheck->toolTip().isEmpty());
         c->BorderCheck->click(); // off and on again
@@ -229,7 +229,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     EXPECT_FALSE(g.printfooter);
 
     openKind("PuzzlesClueless", [&] {
-        PrintCluelessWnd* c = PrintCluelessWnd::instance();
+        PrintCluelessWnd* c = PrintCluelessWnd::instance(globals());
         if (c->MessageCheck->isChecked())
             c->MessageCheck->click();
         c->OKBtn->click();
@@ -238,7 +238,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     EXPECT_TRUE(g.printclues);
 
     filePrint([&] {
-        PrintWnd* p = PrintWnd::instance();
+        PrintWnd* p = PrintWnd::instance(globals());
         EXPECT_TRUE(p->AnswerLenBox->isChecked());
         EXPECT_FALSE(p->FooterCheck->isChecked());
         EXPECT_TRUE(p->CluesCheck->isChecked());
@@ -261,7 +261,7 @@ TEST_F(KindSettingsTest, BorderAndNameStayWithTheirOwnKind) {
     const auto printCrossword = [&](const std::string& when) {
         SCOPED_TRACE(when);
         filePrint([&] {
-            PrintWnd* p = PrintWnd::instance();
+            PrintWnd* p = PrintWnd::instance(globals());
             EXPECT_TRUE(p->BorderCheck->isChecked());
             EXPECT_TRUE(p->DateCB->isChecked());
             p->OKBtn->click();
@@ -278,7 +278,7 @@ TEST_F(KindSettingsTest, BorderAndNameStayWithTheirOwnKind) {
     for (const auto& game : games) {
         SCOPED_TRACE(game.item);
         openKind(game.item, [&] {
-            PrintScramWnd* s = PrintScramWnd::instance();
+            PrintScramWnd* s = PrintScramWnd::instance(globals());
             EXPECT_TRUE(s->BorderCheck->isChecked()) << "a kind starts from the crossword's switches";
             EXPECT_TRUE(s->DateCB->isChecked());
             s->BorderCheck->click();
@@ -292,14 +292,14 @@ TEST_F(KindSettingsTest, BorderAndNameStayWithTheirOwnKind) {
     }
     for (const auto& game : games)
         openKind(game.item, [&] {
-            PrintScramWnd* s = PrintScramWnd::instance();
+            PrintScramWnd* s = PrintScramWnd::instance(globals());
             EXPECT_FALSE(s->BorderCheck->isChecked()) << game.item;
             EXPECT_FALSE(s->DateCB->isChecked()) << game.item;
             s->CancelBtn->click();
         });
     // Another kind's window, never used before, starts from the crossword's switches.
     openKind("PuzzlesStandard", [&] {
-        PrintFWnd* f = PrintFWnd::instance();
+        PrintFWnd* f = PrintFWnd::instance(globals());
         EXPECT_TRUE(f->BorderCheck->isChecked());
         f->CancelBtn->click();
     });
@@ -334,11 +334,11 @@ TEST_F(KindSettingsTest, WordGamesSayWhichUnusedWordsTheyLeaveOut) {
         openKind(k.item, [&] {
             WordGameOptionsWnd* w = nullptr;
             if (PrintJumbleWnd::exists())
-                w = PrintJumbleWnd::instance();
+                w = PrintJumbleWnd::instance(globals());
             else if (CartoonJumbleWnd::exists())
-                w = CartoonJumbleWnd::instance();
+                w = CartoonJumbleWnd::instance(globals());
             else if (PrintScramWnd::exists())
-                w = PrintScramWnd::instance();
+                w = PrintScramWnd::instance(globals());
             ASSERT_TRUE(w) << k.item;
             if (auto* j = qobject_cast<JumbleOptionsWnd*>(w)) {
                 for (int r = 0; r < j->JumblePopupMenu->count() && !j->jok; ++r) {

@@ -38,7 +38,7 @@ protected:
         whileShown([&] { choose("FilePrint"); },
                    [&] {
                        ASSERT_TRUE(PrintWnd::exists());
-                       PrintWnd* p = PrintWnd::instance();
+                       PrintWnd* p = PrintWnd::instance(globals());
                        shown << p->TitleField->text() << p->InstructionsArea->toPlainText();
                        p->CancelBtn->click();
                    });

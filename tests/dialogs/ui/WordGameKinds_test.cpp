@@ -24,11 +24,11 @@ class WordGameKindsTest : public ChooserTest {};
 // The options window on screen for the kind, whichever it is.
 WordGameOptionsWnd* shownWindow() {
     if (PrintJumbleWnd::exists())
-        return PrintJumbleWnd::instance();
+        return PrintJumbleWnd::instance(globals());
     if (CartoonJumbleWnd::exists())
-        return CartoonJumbleWnd::instance();
+        return CartoonJumbleWnd::instance(globals());
     if (PrintScramWnd::exists())
-        return PrintScramWnd::instance();
+        return PrintScramWnd::instance(globals());
     return nullptr;
 }
 
@@ -53,7 +53,7 @@ TEST_F(WordGameKindsTest, EveryWordGamePrintsFromThePuzzlesMenuWithTheCurrentWor
         int printedKind = 0;
         setPrintStarter([&](QWidget*, const PrintJob&) {
             printedKind = kindCode(g.worksheet);
-            printed = printPuzzleToPdf(file);
+            printed = printPuzzleToPdf(globals(), file);
         });
         choose(k.item);
         ASSERT_TRUE(MenuWnd::exists()) << k.item;

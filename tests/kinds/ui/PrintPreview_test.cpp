@@ -167,7 +167,7 @@ protected:
             look(*widget, *dialog->printer());
             return false;
         });
-        showPrintPreview(nullptr, currentPrintJob(), kinds);
+        showPrintPreview(globals(), nullptr, currentPrintJob(globals()), kinds);
         EXPECT_TRUE(shown);
     }
 
@@ -183,7 +183,7 @@ protected:
             dialog->printer()->setPageSize(QPageSize(paper));
             return true;
         });
-        printPuzzleWithDialog(nullptr, currentPrintJob(), kinds);
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), kinds);
     }
 
     // A puzzle of the kind set to print, with its answer sheet or without, drawing from the
@@ -342,7 +342,7 @@ TEST_F(PrintPreviewTest, EveryDrawingOfThePreviewDrawsTheSameSheets) {
     for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::CodeWords}) {
         setUp({kind}, true);
         setRandomSource(nullptr); // drawn afresh, as in the program
-        SheetPreview sheets(currentPrintJob());
+        SheetPreview sheets(globals(), currentPrintJob(globals()));
         QStringList texts;
         for (int drawing = 0; drawing < 2; ++drawing) {
             QPrinter printer(QPrinter::HighResolution);

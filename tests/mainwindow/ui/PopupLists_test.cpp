@@ -21,7 +21,7 @@ protected:
     PopupLists() {
         // What the program does a moment after its window first shows: it loads what the
         // first print needs, fonts included.
-        warmUpPrinting();
+        warmUpPrinting(globals());
     }
 
     // Brings the page of every tab or stack that holds `control` to the front, so it can show.

@@ -103,7 +103,7 @@ protected:
     // is the window-fit tests' to check.
     TextFit() : InterfaceLanguageFirst(GetParam()) {
         overrideMainScreenArea(QRect(0, 0, 1920, 1200));
-        warmUpPrinting();
+        warmUpPrinting(globals());
     }
     ~TextFit() override { overrideMainScreenArea(QRect()); }
 

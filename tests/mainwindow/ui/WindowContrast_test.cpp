@@ -225,7 +225,7 @@ protected:
         setRandomSource(std::make_unique<SystemRandom>(7));
         globals().solution = 0; // the puzzle sheet first, as every print starts
         const QString file = QDir(folder).filePath(name + QStringLiteral(".pdf"));
-        EXPECT_TRUE(printPuzzleToPdf(file));
+        EXPECT_TRUE(printPuzzleToPdf(globals(), file));
         QProcess render;
         render.start(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"), file, QDir(folder).filePath(name)});

@@ -30,7 +30,7 @@ protected:
     }
     ~ClueFindAWordOptionsTest() override {
         if (PrintCFWnd::exists())
-            PrintCFWnd::instance()->close();
+            PrintCFWnd::instance(globals())->close();
         flushDeletes();
     }
     // `count` four-letter words, with clues or without.
@@ -42,7 +42,7 @@ protected:
         }
     }
     PrintCFWnd* open() {
-        PrintCFWnd* w = PrintCFWnd::instanceOn(mainWindow.get());
+        PrintCFWnd* w = PrintCFWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ClueFindAWordOptionsTest, ControlsAsBuilt) {
-    PrintCFWnd* w = PrintCFWnd::instance();
+    PrintCFWnd* w = PrintCFWnd::instance(globals());
     EXPECT_EQ(w->windowTitle(), "Clue Find-A-Word Printing Options");
     EXPECT_EQ(w->size(), QSize(563, 387));
     EXPECT_TRUE(w->CrosswordClueBtn->isChecked());
@@ -225,9 +225,9 @@ TEST_F(ClueFindAWordOptionsTest, OkPrintsTheKindTheWindowWasOpenedFor) {
     whileShown(
         [this] {
             g.worksheet = PuzzleKind::StandardCrossword;
-            PrintCFWnd::instance()->OKBtn->click();
+            PrintCFWnd::instance(globals())->OKBtn->click();
         },
-        [this] { PrintCFWnd::showModal(mainWindow.get()); });
+        [this] { PrintCFWnd::showModal(mainWindow.get(), globals()); });
     EXPECT_EQ(g.worksheet, PuzzleKind::ClueFindAWord);
     EXPECT_EQ(g.ftotalwords, 30);
     EXPECT_EQ(printedFor.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {
     g.solution = 1;
     whileShown(
         [] {
-            PrintCFWnd* w = PrintCFWnd::instance();
+            PrintCFWnd* w = PrintCFWnd::instance(globals());
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG_DIR");
             if (!keep.isEmpty())
                 w->grab().save(keep + "/PrintCFWnd.png");
@@ -250,7 +250,7 @@ TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {
             w->ColourBtn->click();
             QTest::keyClick(w, Qt::Key_Escape);
         },
-        [this] { PrintCFWnd::showModal(mainWindow.get()); });
+        [this] { PrintCFWnd::showModal(mainWindow.get(), globals()); });
     EXPECT_FALSE(PrintCFWnd::exists());
     EXPECT_FALSE(g.printpuzzle);
     EXPECT_TRUE(g.printborder);

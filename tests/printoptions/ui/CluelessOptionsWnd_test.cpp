@@ -32,11 +32,11 @@ protected:
     }
     ~CluelessOptionsTest() override {
         if (PrintCluelessWnd::exists())
-            PrintCluelessWnd::instance()->close();
+            PrintCluelessWnd::instance(globals())->close();
         flushDeletes();
     }
     PrintCluelessWnd* open() {
-        PrintCluelessWnd* w = PrintCluelessWnd::instanceOn(mainWindow.get());
+        PrintCluelessWnd* w = PrintCluelessWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -215,7 +215,7 @@ TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
     bool ran = false;
     whileShown(
         [&] {
-            PrintCluelessWnd* w = PrintCluelessWnd::instance();
+            PrintCluelessWnd* w = PrintCluelessWnd::instance(globals());
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->windowModality(), Qt::WindowModal);
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");

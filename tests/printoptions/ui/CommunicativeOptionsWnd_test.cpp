@@ -29,13 +29,13 @@ protected:
     }
     ~CommunicativeOptionsTest() override {
         if (PrintCommWnd::exists())
-            PrintCommWnd::instance()->close();
+            PrintCommWnd::instance(globals())->close();
         flushDeletes();
     }
     // Built and loaded as its openers show it, after the kind's default texts.
     PrintCommWnd* open() {
-        Instruct();
-        PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get());
+        Instruct(globals());
+        PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -187,7 +187,7 @@ TEST_F(CommunicativeOptionsTest, OpenedFromTheKindTable) {
     bool ran = false;
     whileShown(
         [&] {
-            PrintCommWnd* w = PrintCommWnd::instance();
+            PrintCommWnd* w = PrintCommWnd::instance(globals());
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->windowModality(), Qt::WindowModal);
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");

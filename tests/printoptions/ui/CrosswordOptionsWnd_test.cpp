@@ -38,20 +38,20 @@ class CrosswordOptionsTest : public PrintOptionsFixture {
 protected:
     ~CrosswordOptionsTest() override {
         if (PrintWnd::exists())
-            PrintWnd::instance()->close();
+            PrintWnd::instance(globals())->close();
         if (PrintNoPeekyWnd::exists())
-            PrintNoPeekyWnd::instance()->close();
+            PrintNoPeekyWnd::instance(globals())->close();
         flushDeletes();
     }
 
     // The two windows, built and loaded as their openers show them.
     PrintWnd* openPrintWnd() {
-        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
     PrintNoPeekyWnd* openNoPeeky() {
-        PrintNoPeekyWnd* w = PrintNoPeekyWnd::instanceOn(mainWindow.get());
+        PrintNoPeekyWnd* w = PrintNoPeekyWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -65,8 +65,8 @@ protected:
 
 TEST_F(CrosswordOptionsTest, ControlsAsBuiltBeforeTheyAreLoaded) {
     for (bool noPeeky : {false, true}) {
-        CrosswordOptionsWnd* w = noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance())
-                                         : PrintWnd::instance();
+        CrosswordOptionsWnd* w = noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance(globals()))
+                                         : PrintWnd::instance(globals());
         EXPECT_EQ(w->windowTitle(), "Printing Options");
         EXPECT_EQ(w->size(), QSize(565, noPeeky ? 497 : 503));
         EXPECT_TRUE(w->PlainCluesBtn->isChecked());
@@ -226,7 +226,7 @@ TEST_F(CrosswordOptionsTest, PrintLanguageShownAtOpening) {
     };
     for (const Case& c : cases) {
         g.PrintLanguage = QString::fromLatin1(c.stored);
-        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get(), globals());
         EXPECT_EQ(w->LanguagePopup->currentIndex(), c.row) << c.stored;
         EXPECT_EQ(g.PrintLanguage, c.after) << c.stored;
         w->close();
@@ -239,7 +239,7 @@ TEST_F(CrosswordOptionsTest, PrintLanguageShownAtOpening) {
 TEST_F(CrosswordOptionsTest, PrintLanguageNameShownWhole) {
     for (const char* stored : {"Default", "fr", "it", "de", "es", "nl", "tr", "pt", "sv", "pl"}) {
         g.PrintLanguage = QString::fromLatin1(stored);
-        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get(), globals());
         w->show();
         QComboBox* popup = w->LanguagePopup;
         const QString shown = popup->currentText();
@@ -450,8 +450,8 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
         bool checked = false;
         whileShown(
             [&] {
-                CrosswordOptionsWnd* w = c.noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance())
-                                                   : PrintWnd::instance();
+                CrosswordOptionsWnd* w = c.noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance(globals()))
+                                                   : PrintWnd::instance(globals());
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 EXPECT_EQ(w->parentWidget(), mainWindow.get());
@@ -463,9 +463,9 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
             },
             [&] {
                 if (c.noPeeky)
-                    PrintNoPeekyWnd::showModal(mainWindow.get());
+                    PrintNoPeekyWnd::showModal(mainWindow.get(), globals());
                 else
-                    PrintWnd::showModal(mainWindow.get());
+                    PrintWnd::showModal(mainWindow.get(), globals());
             });
         EXPECT_TRUE(checked);
         EXPECT_FALSE(exists(c.noPeeky));
@@ -485,7 +485,7 @@ TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
     bool ran = false;
     whileShown(
         [&] {
-            PrintWnd* w = PrintWnd::instance();
+            PrintWnd* w = PrintWnd::instance(globals());
             w->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             w->TitleField->setFocus(Qt::TabFocusReason);
@@ -499,7 +499,7 @@ TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
             w->CancelBtn->click();
             ran = true;
         },
-        [&] { PrintWnd::showModal(mainWindow.get()); });
+        [&] { PrintWnd::showModal(mainWindow.get(), globals()); });
     EXPECT_TRUE(ran);
 }
 
@@ -508,10 +508,10 @@ TEST_F(CrosswordOptionsTest, AFailedPrintJobIsReportedAfterTheWindowHasClosed) {
     bool ran = false;
     whileShown(
         [&] {
-            PrintWnd::instance()->OKBtn->click();
+            PrintWnd::instance(globals())->OKBtn->click();
             ran = true;
         },
-        [&] { PrintWnd::showModal(mainWindow.get()); });
+        [&] { PrintWnd::showModal(mainWindow.get(), globals()); });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintWnd::exists());
     ASSERT_EQ(alerts.plain.size(), 1u);
@@ -545,14 +545,14 @@ TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printwnd.pdf"));
     bool printed = false;
-    setPrintStarter([&](QWidget*, const PrintJob&) { printed = printPuzzleToPdf(file); });
+    setPrintStarter([&](QWidget*, const PrintJob&) { printed = printPuzzleToPdf(globals(), file); });
     // The print command's way: the standard crossword with its default texts.
     g.worksheet = PuzzleKind::StandardCrossword;
     g.loadpuzzle = 0;
-    Instruct();
+    Instruct(globals());
     whileShown(
         [&] {
-            PrintWnd* w = PrintWnd::instance();
+            PrintWnd* w = PrintWnd::instance(globals());
             EXPECT_EQ(w->TitleField->text(), "Crossword Puzzle");
             w->CluesCheck->click(); // clues
             w->FirstLetterBtn->click(); // first letters
@@ -563,7 +563,7 @@ TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
             w->TitleField->setText("Planet Earth");
             w->OKBtn->click();
         },
-        [&] { PrintWnd::showModal(mainWindow.get()); });
+        [&] { PrintWnd::showModal(mainWindow.get(), globals()); });
     ASSERT_TRUE(printed);
     const QByteArray pdf = fileBytes(file);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));

@@ -39,15 +39,15 @@ protected:
     }
     ~FindAWordOptionsTest() override {
         if (PrintFWnd::exists())
-            PrintFWnd::instance()->close();
+            PrintFWnd::instance(globals())->close();
         if (PrintCircleWnd::exists())
-            PrintCircleWnd::instance()->close();
+            PrintCircleWnd::instance(globals())->close();
         flushDeletes();
     }
     FindAWordOptionsWnd* open(bool circle) {
         g.worksheet = circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord;
-        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instanceOn(mainWindow.get()))
-                                        : PrintFWnd::instanceOn(mainWindow.get());
+        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instanceOn(mainWindow.get(), globals()))
+                                        : PrintFWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(FindAWordOptionsTest, ControlsAsBuilt) {
     for (bool circle : {false, true}) {
-        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instance())
-                                        : PrintFWnd::instance();
+        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instance(globals()))
+                                        : PrintFWnd::instance(globals());
         EXPECT_EQ(w->windowTitle(), circle ? "Printing Options" : "Find-A-Word Printing Options");
         EXPECT_EQ(w->size(), QSize(563, circle ? 410 : 389));
         EXPECT_EQ(w->LetterCasePopup->count(), 2);
@@ -309,7 +309,7 @@ TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
         g.worksheet = circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord;
         whileShown(
             [circle] {
-                QWidget* w = circle ? static_cast<QWidget*>(PrintCircleWnd::instance()) : PrintFWnd::instance();
+                QWidget* w = circle ? static_cast<QWidget*>(PrintCircleWnd::instance(globals())) : PrintFWnd::instance(globals());
                 const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG_DIR");
                 if (!keep.isEmpty())
                     w->grab().save(keep + (circle ? "/PrintCircleWnd.png" : "/PrintFWnd.png"));
@@ -317,9 +317,9 @@ TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
             },
             [this, circle] {
                 if (circle)
-                    PrintCircleWnd::showModal(mainWindow.get());
+                    PrintCircleWnd::showModal(mainWindow.get(), globals());
                 else
-                    PrintFWnd::showModal(mainWindow.get());
+                    PrintFWnd::showModal(mainWindow.get(), globals());
             });
         EXPECT_FALSE(exists(circle));
         EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);

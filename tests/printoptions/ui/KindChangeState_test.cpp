@@ -47,12 +47,12 @@ protected:
     ~KindChangeStateTest() override { closeAll(); }
 
     void closeAll() {
-        QWidget* windows[] = {PrintFWnd::exists() ? PrintFWnd::instance() : nullptr,
-                              PrintCircleWnd::exists() ? PrintCircleWnd::instance() : nullptr,
-                              PrintCFWnd::exists() ? PrintCFWnd::instance() : nullptr,
-                              PrintJumbleWnd::exists() ? PrintJumbleWnd::instance() : nullptr,
-                              PrintScramWnd::exists() ? PrintScramWnd::instance() : nullptr,
-                              PrintCommWnd::exists() ? PrintCommWnd::instance() : nullptr};
+        QWidget* windows[] = {PrintFWnd::exists() ? PrintFWnd::instance(globals()) : nullptr,
+                              PrintCircleWnd::exists() ? PrintCircleWnd::instance(globals()) : nullptr,
+                              PrintCFWnd::exists() ? PrintCFWnd::instance(globals()) : nullptr,
+                              PrintJumbleWnd::exists() ? PrintJumbleWnd::instance(globals()) : nullptr,
+                              PrintScramWnd::exists() ? PrintScramWnd::instance(globals()) : nullptr,
+                              PrintCommWnd::exists() ? PrintCommWnd::instance(globals()) : nullptr};
         for (QWidget* w : windows)
             if (w)
                 w->close();
@@ -81,7 +81,7 @@ protected:
                                                      {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 5}, {13, 1}};
         g.worksheet = kindFromCode(kind);
         g.wordlisttype = styleLeft.at(kind);
-        Instruct();
+        Instruct(globals());
         g.instructions = typed(kind);
     }
     static QString typed(int kind) { return QStringLiteral("Typed for kind %1").arg(kind); }
@@ -89,32 +89,32 @@ protected:
     // The kind's window, opened as the word source opens it: the kind's defaults first.
     QWidget* openFor(int kind) {
         g.worksheet = kindFromCode(kind);
-        Instruct();
+        Instruct(globals());
         switch (kind) {
         case 5: {
-            auto* w = PrintFWnd::instanceOn(mainWindow.get());
+            auto* w = PrintFWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             return w;
         }
         case 7: {
-            auto* w = PrintCircleWnd::instanceOn(mainWindow.get());
+            auto* w = PrintCircleWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             return w;
         }
         case 6: {
-            auto* w = PrintCFWnd::instanceOn(mainWindow.get());
+            auto* w = PrintCFWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             return w;
         }
         case 8:
         case 9:
         case 12: {
-            auto* w = PrintJumbleWnd::instanceOn(mainWindow.get());
+            auto* w = PrintJumbleWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             return w;
         }
         default: {
-            auto* w = PrintScramWnd::instanceOn(mainWindow.get());
+            auto* w = PrintScramWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             return w;
         }
@@ -204,8 +204,8 @@ TEST_F(KindChangeStateTest, CommunicativeGridStyleShownIsTheStylePrinted) {
         for (bool ok : {false, true}) {
             g.blackouts = c.before;
             g.worksheet = PuzzleKind::CommunicativeCrossword;
-            Instruct();
-            PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get());
+            Instruct(globals());
+            PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get(), globals());
             w->Event_Open();
             EXPECT_EQ(w->GridStylePopup->currentIndex(), c.row);
             EXPECT_EQ(PrintCommWnd::styleOfRow(w->GridStylePopup->currentIndex()), g.blackouts);

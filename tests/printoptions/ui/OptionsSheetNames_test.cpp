@@ -42,16 +42,16 @@ TEST_F(OptionsSheetNames, TheTitleAndInstructionsFieldsAreNamedByTheirPrompts) {
         QString title;
         QString instructions;
     } cases[] = {
-        {"PrintWnd", [parent] { PrintWnd::showModal(parent); }, title, instructions},
-        {"PrintNoPeekyWnd", [parent] { PrintNoPeekyWnd::showModal(parent); }, title, instructions},
-        {"PrintCluelessWnd", [parent] { PrintCluelessWnd::showModal(parent); }, title, instructions},
-        {"PrintCommWnd", [parent] { PrintCommWnd::showModal(parent); }, title, instructions},
-        {"PrintFWnd", [parent] { PrintFWnd::showModal(parent); }, title, instructions},
-        {"PrintCircleWnd", [parent] { PrintCircleWnd::showModal(parent); }, title, instructions},
-        {"PrintCFWnd", [parent] { PrintCFWnd::showModal(parent); }, title, instructions},
-        {"PrintScramWnd", [parent] { PrintScramWnd::showModal(parent); }, title, instructions},
-        {"PrintJumbleWnd", [parent] { PrintJumbleWnd::showModal(parent); }, App::kPrintJumble1(), App::kPrintJumble2()},
-        {"CartoonJumbleWnd", [parent] { CartoonJumbleWnd::showModal(parent); }, App::kPrintJumble1(),
+        {"PrintWnd", [parent] { PrintWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintNoPeekyWnd", [parent] { PrintNoPeekyWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintCluelessWnd", [parent] { PrintCluelessWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintCommWnd", [parent] { PrintCommWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintFWnd", [parent] { PrintFWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintCircleWnd", [parent] { PrintCircleWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintCFWnd", [parent] { PrintCFWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintScramWnd", [parent] { PrintScramWnd::showModal(parent, globals()); }, title, instructions},
+        {"PrintJumbleWnd", [parent] { PrintJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(), App::kPrintJumble2()},
+        {"CartoonJumbleWnd", [parent] { CartoonJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(),
          App::kPrintJumble2()},
         {"PrintHTMLWnd", [parent] { PrintHTMLWnd::showModal(parent); }, App::kHTML3(), App::kHTML4()},
     };

@@ -25,13 +25,13 @@ protected:
     PrintClipTest() { QGuiApplication::clipboard()->clear(); }
     ~PrintClipTest() override {
         if (PrintClipWnd::exists())
-            PrintClipWnd::instance()->close();
+            PrintClipWnd::instance(globals())->close();
         flushDeletes();
     }
 
     PrintClipWnd* openFor(int solution) {
         g.solution = solution;
-        PrintClipWnd* w = PrintClipWnd::instanceOn(mainWindow.get());
+        PrintClipWnd* w = PrintClipWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(PrintClipTest, LayoutAsBuilt) {
-    PrintClipWnd* w = PrintClipWnd::instance();
+    PrintClipWnd* w = PrintClipWnd::instance(globals());
     EXPECT_EQ(w->windowTitle(), "Printing Options");
     EXPECT_EQ(w->size(), QSize(402, 283));
     EXPECT_EQ(w->IntroText->text(), "Make your Clipboard selections and then click COPY.");
@@ -179,7 +179,7 @@ TEST_F(PrintClipTest, ShownAsAWindowModalSheetUntilCopied) {
     bool ran = false;
     whileShown(
         [&] {
-            PrintClipWnd* w = PrintClipWnd::instance();
+            PrintClipWnd* w = PrintClipWnd::instance(globals());
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->windowModality(), Qt::WindowModal);
             EXPECT_EQ(w->parentWidget(), mainWindow.get());
@@ -189,7 +189,7 @@ TEST_F(PrintClipTest, ShownAsAWindowModalSheetUntilCopied) {
         },
         [&] {
             g.solution = 0;
-            PrintClipWnd::showModal(mainWindow.get());
+            PrintClipWnd::showModal(mainWindow.get(), globals());
         });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintClipWnd::exists());

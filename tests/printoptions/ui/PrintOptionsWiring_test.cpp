@@ -112,7 +112,7 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
         bool shown = false;
         chooseWhileShown(c.choose, [&] {
             ASSERT_TRUE(PrintWnd::exists()) << c.label;
-            PrintWnd* p = PrintWnd::instance();
+            PrintWnd* p = PrintWnd::instance(globals());
             shown = p->isVisible();
             EXPECT_EQ(p->parentWidget(), w);
             EXPECT_EQ(p->windowModality(), Qt::WindowModal);
@@ -135,8 +135,8 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
     g.Puzzletitle = "From the file";
     chooseWhileShown([&] { item("FilePrint")->trigger(); },
                      [&] {
-                         EXPECT_EQ(PrintWnd::instance()->TitleField->text(), "From the file");
-                         PrintWnd::instance()->CancelBtn->click();
+                         EXPECT_EQ(PrintWnd::instance(globals())->TitleField->text(), "From the file");
+                         PrintWnd::instance(globals())->CancelBtn->click();
                      });
 }
 
@@ -203,14 +203,14 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
         // A word jumble printed since, with instructions typed for it.
         g.worksheet = PuzzleKind::WordJumble;
         g.wordlisttype = 5;
-        Instruct();
+        Instruct(globals());
         g.instructions = QStringLiteral("Typed for the jumble");
         chooseWhileShown([&] { item("FilePrint")->trigger(); },
                          [&] {
                              ASSERT_TRUE(PrintWnd::exists());
-                             EXPECT_EQ(PrintWnd::instance()->TitleField->text(), c.title);
-                             EXPECT_EQ(PrintWnd::instance()->InstructionsArea->toPlainText(), c.instructions);
-                             PrintWnd::instance()->OKBtn->click();
+                             EXPECT_EQ(PrintWnd::instance(globals())->TitleField->text(), c.title);
+                             EXPECT_EQ(PrintWnd::instance(globals())->InstructionsArea->toPlainText(), c.instructions);
+                             PrintWnd::instance(globals())->OKBtn->click();
                          });
         EXPECT_EQ(g.instructions, c.instructions);
         EXPECT_EQ(printedFor.size(), 1u);
@@ -232,10 +232,10 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
         PuzzleKind kind;
         std::function<QDialog*()> shown; // the kind's options window when it is open
     } cases[] = {
-        {PuzzleKind::FindAWord, [] { return PrintFWnd::exists() ? PrintFWnd::instance() : nullptr; }},
-        {PuzzleKind::WordJumble, [] { return PrintJumbleWnd::exists() ? PrintJumbleWnd::instance() : nullptr; }},
+        {PuzzleKind::FindAWord, [] { return PrintFWnd::exists() ? PrintFWnd::instance(globals()) : nullptr; }},
+        {PuzzleKind::WordJumble, [] { return PrintJumbleWnd::exists() ? PrintJumbleWnd::instance(globals()) : nullptr; }},
         {PuzzleKind::NoPeekyCrossword,
-         [] { return PrintNoPeekyWnd::exists() ? PrintNoPeekyWnd::instance() : nullptr; }},
+         [] { return PrintNoPeekyWnd::exists() ? PrintNoPeekyWnd::instance(globals()) : nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(kindCode(c.kind));
@@ -313,7 +313,7 @@ TEST_F(PrintOptionsWiring, CopyCommandsPutThePictureOnTheClipboardAndKeepTheNumb
         chooseWhileShown([&] { item(c.command)->trigger(); },
                          [&] {
                              ASSERT_TRUE(PrintClipWnd::exists()) << c.command;
-                             PrintClipWnd* p = PrintClipWnd::instance();
+                             PrintClipWnd* p = PrintClipWnd::instance(globals());
                              EXPECT_EQ(p->parentWidget(), w);
                              EXPECT_EQ(p->windowModality(), Qt::WindowModal);
                              sizeWhileOpen = g.numbersize;

@@ -35,9 +35,9 @@ protected:
         setList({{"CAT", "A pet"}, {"ACE", "Top card"}, {"TOT", ""}, {"XC", ""}, {"AX", ""}, {"BX", ""}});
     }
     ~WordGameOptionsTest() override {
-        for (QWidget* w : {static_cast<QWidget*>(PrintJumbleWnd::exists() ? PrintJumbleWnd::instance() : nullptr),
-                           static_cast<QWidget*>(CartoonJumbleWnd::exists() ? CartoonJumbleWnd::instance() : nullptr),
-                           static_cast<QWidget*>(PrintScramWnd::exists() ? PrintScramWnd::instance() : nullptr)})
+        for (QWidget* w : {static_cast<QWidget*>(PrintJumbleWnd::exists() ? PrintJumbleWnd::instance(globals()) : nullptr),
+                           static_cast<QWidget*>(CartoonJumbleWnd::exists() ? CartoonJumbleWnd::instance(globals()) : nullptr),
+                           static_cast<QWidget*>(PrintScramWnd::exists() ? PrintScramWnd::instance(globals()) : nullptr)})
             if (w)
                 w->close();
         flushDeletes();
@@ -59,13 +59,13 @@ protected:
         WordGameOptionsWnd* w = nullptr;
         switch (which) {
         case Wnd::Jumble:
-            w = PrintJumbleWnd::instanceOn(mainWindow.get());
+            w = PrintJumbleWnd::instanceOn(mainWindow.get(), globals());
             break;
         case Wnd::Cartoon:
-            w = CartoonJumbleWnd::instanceOn(mainWindow.get());
+            w = CartoonJumbleWnd::instanceOn(mainWindow.get(), globals());
             break;
         case Wnd::Scram:
-            w = PrintScramWnd::instanceOn(mainWindow.get());
+            w = PrintScramWnd::instanceOn(mainWindow.get(), globals());
             break;
         }
         w->Event_Open();
@@ -550,11 +550,11 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
             [&] {
                 WordGameOptionsWnd* w = nullptr;
                 if (which == Wnd::Jumble)
-                    w = PrintJumbleWnd::instance();
+                    w = PrintJumbleWnd::instance(globals());
                 else if (which == Wnd::Cartoon)
-                    w = CartoonJumbleWnd::instance();
+                    w = CartoonJumbleWnd::instance(globals());
                 else
-                    w = PrintScramWnd::instance();
+                    w = PrintScramWnd::instance(globals());
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 w->TitleField->setFocus();
@@ -566,11 +566,11 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
             },
             [&] {
                 if (which == Wnd::Jumble)
-                    PrintJumbleWnd::showModal(mainWindow.get());
+                    PrintJumbleWnd::showModal(mainWindow.get(), globals());
                 else if (which == Wnd::Cartoon)
-                    CartoonJumbleWnd::showModal(mainWindow.get());
+                    CartoonJumbleWnd::showModal(mainWindow.get(), globals());
                 else
-                    PrintScramWnd::showModal(mainWindow.get());
+                    PrintScramWnd::showModal(mainWindow.get(), globals());
             });
         EXPECT_TRUE(ran);
         EXPECT_FALSE(exists(which));

@@ -60,7 +60,7 @@ protected:
     }
     ~WordSearchChoicesTest() override {
         if (PrintFWnd::exists())
-            PrintFWnd::instance()->close();
+            PrintFWnd::instance(globals())->close();
     }
     // The crossword as the window shows it, with the same settings and random draws for each
     // way of printing.
@@ -75,7 +75,7 @@ protected:
     void pickFindAWord() {
         g.Pworksheet = PuzzleKind::FindAWord;
         confirmPickedKind(globals());
-        ASSERT_EQ(useCurrentWords(globals(), [] { Instruct(); }), UseCurrentOutcome::OpenOptions);
+        ASSERT_EQ(useCurrentWords(globals(), [] { Instruct(globals()); }), UseCurrentOutcome::OpenOptions);
     }
     LaidOut printed;
 };
@@ -98,7 +98,7 @@ TEST_F(WordSearchChoicesTest, CommandLineLaysOutTheGridTheWindowLaysOut) {
     for (const Case& c : cases) {
         startFromTheCrossword();
         pickFindAWord();
-        PrintFWnd* w = PrintFWnd::instanceOn(mainWindow.get());
+        PrintFWnd* w = PrintFWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         w->HorzPopupMenu2->setCurrentText(QString::number(c.across));
         w->VertPopupMenu2->setCurrentText(QString::number(c.down));

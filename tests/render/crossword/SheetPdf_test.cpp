@@ -82,7 +82,7 @@ TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("crossword.pdf"));
-    ASSERT_TRUE(printPuzzleToPdf(file));
+    ASSERT_TRUE(printPuzzleToPdf(globals(), file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
@@ -134,7 +134,7 @@ TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
             QTemporaryDir dir;
             const QString name = QStringLiteral("continued-%1-%2.pdf").arg(columns).arg(QString::fromLatin1(paperName));
             const QString file = dir.filePath(name);
-            ASSERT_TRUE(printPuzzleToPdf(file, layout)) << where;
+            ASSERT_TRUE(printPuzzleToPdf(globals(), file, layout)) << where;
             const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
             if (!keep.isEmpty() && QDir().mkpath(keep)) {
                 QFile::remove(keep + u'/' + name);
@@ -204,7 +204,7 @@ TEST_F(SheetPdfTest, LongClueHeadingsStandAboveTheirClues) {
                                           ", \"" + across.toStdString() + "\"";
                 QTemporaryDir dir;
                 const QString file = dir.filePath(QStringLiteral("headings.pdf"));
-                ASSERT_TRUE(printPuzzleToPdf(file)) << where;
+                ASSERT_TRUE(printPuzzleToPdf(globals(), file)) << where;
                 QString error;
                 const auto pages = readPdfWords(file, &error);
                 ASSERT_FALSE(pages.empty()) << where << error.toStdString();

@@ -48,7 +48,7 @@ protected:
         g.fxzone = columns;
         g.fyzone = rows;
         g.SetFwords();
-        Instruct();
+        Instruct(globals());
         ASSERT_GT(g.ftotalwords, 0);
     }
 
@@ -60,7 +60,7 @@ protected:
     int print(int kind) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("findaword-%1.pdf").arg(kind));
-        EXPECT_TRUE(printPuzzleToPdf(file));
+        EXPECT_TRUE(printPuzzleToPdf(globals(), file));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();

@@ -97,7 +97,7 @@ protected:
         const QString name = label.isEmpty() ? QStringLiteral("kind%1.pdf").arg(kind) : label;
         const QString file = dir.filePath(name);
         lastFile = file;
-        EXPECT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), r));
+        EXPECT_TRUE(printPuzzleToPdf(globals(), file, defaultPdfLayout(), r));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
-    ASSERT_TRUE(checkJumbleWord());
+    ASSERT_TRUE(checkJumbleWord(globals()));
     for (int kind : {8, 9, 10, 11, 12, 13}) {
         const QByteArray pdf = printKind(kind, puzzleKindDescriptors());
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << kind;

@@ -57,7 +57,7 @@ TEST_F(JumblePickerTest, CluesAreCopiedOrReplacedAndTheWordTestLeavesThemAlone) 
     setList({{"CAT", "Pet"}, {"ACE", "Top card"}, {"TOT", ""}});
     g.Jumbleword = QStringLiteral("CAT");
     g.jclues(3) = QStringLiteral("kept");
-    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_TRUE(checkJumbleWord(globals()));
     EXPECT_EQ(g.jclues(3), "kept");
     Jumble(globals());
     EXPECT_EQ(g.jclues(1), "Top card");
@@ -68,21 +68,21 @@ TEST_F(JumblePickerTest, CluesAreCopiedOrReplacedAndTheWordTestLeavesThemAlone) 
 TEST_F(JumblePickerTest, WordTestAcceptsCompletePicksAndRefusesMoreThanTwentyFiveLetters) {
     setWords({"CAT", "ACE", "TOT"});
     g.Jumbleword = QStringLiteral("CAT");
-    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_TRUE(checkJumbleWord(globals()));
     EXPECT_EQ(jumbleTestAnswer(true), "Word accepted for Jumble");
     g.Jumbleword.clear();
-    EXPECT_TRUE(checkJumbleWord()); // no letter to carry
+    EXPECT_TRUE(checkJumbleWord(globals())); // no letter to carry
     setWords({"XC", "AX", "BX", "ABC"});
     g.Jumbleword = QStringLiteral("ABC");
-    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_TRUE(checkJumbleWord(globals()));
     g.Jumbleword = QStringLiteral("ABCQ");
-    EXPECT_FALSE(checkJumbleWord());
+    EXPECT_FALSE(checkJumbleWord(globals()));
     EXPECT_EQ(jumbleTestAnswer(false), "Insufficient common letters to complete");
     // The last word of a list as long as its secret word: its later letters are carried by
     // words early in the list.
     setWords({"SUN", "MOON", "STAR", "COMET", "ORBIT", "PLANET", "GALAXY", "ROCKET", "ASTRONAUT"});
     g.Jumbleword = QStringLiteral("ASTRONAUT");
-    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_TRUE(checkJumbleWord(globals()));
 
     // Word k carries letter k, so every letter finds a word; only the length decides.
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -91,10 +91,10 @@ TEST_F(JumblePickerTest, WordTestAcceptsCompletePicksAndRefusesMoreThanTwentyFiv
         carriers << QString(c) + QStringLiteral("#");
     setWords(carriers);
     g.Jumbleword = alphabet.left(25);
-    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_TRUE(checkJumbleWord(globals()));
     g.Jumbleword = alphabet;
     g.Jword(26) = QStringLiteral("UNTOUCHED");
-    EXPECT_FALSE(checkJumbleWord());
+    EXPECT_FALSE(checkJumbleWord(globals()));
     EXPECT_EQ(g.Jword(26), "UNTOUCHED");
 }
 
@@ -118,8 +118,8 @@ TEST_F(JumblePickerTest, CodeWordsNameTheFirstCharacterThatCannotBeCoded) {
     for (const auto& c : cases) {
         setWords(c.list);
         g.Jumbleword = QString::fromUtf8(c.secret);
-        ASSERT_TRUE(checkJumbleWord()) << c.secret;
-        const std::optional<UncodableCharacter> u = codeWordsUncodable();
+        ASSERT_TRUE(checkJumbleWord(globals())) << c.secret;
+        const std::optional<UncodableCharacter> u = codeWordsUncodable(globals());
         ASSERT_EQ(u.has_value(), c.word != nullptr) << c.secret;
         if (u) {
             EXPECT_EQ(u->word, QString::fromUtf8(c.word));

@@ -53,7 +53,7 @@ protected:
     QByteArray print(const QString& name) {
         QTemporaryDir dir;
         const QString file = dir.filePath(name);
-        EXPECT_TRUE(printPuzzleToPdf(file));
+        EXPECT_TRUE(printPuzzleToPdf(globals(), file));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
@@ -70,7 +70,7 @@ TEST_F(VariantSheetsPdfTest, CommunicativePairAndAnswers) {
     g.startpos = 1;
     typeCrossword(14);
     g.worksheet = PuzzleKind::CommunicativeCrossword;
-    Instruct();
+    Instruct(globals());
     g.Communicative = 3;
     g.blackouts = 0;
     const QByteArray pdf = print(QStringLiteral("communicative.pdf"));
@@ -88,7 +88,7 @@ TEST_F(VariantSheetsPdfTest, CodeCrackerFromTheCurrentCrossword) {
     g.fxzone = g.xzone;
     g.fyzone = g.yzone;
     g.message = true;
-    Instruct();
+    Instruct(globals());
     g.level = 2;
     g.hints = 2;
     g.cmess = QStringLiteral("Meet me at the library at noon");
@@ -111,7 +111,7 @@ TEST_F(VariantSheetsPdfTest, CluelessFromAWordList) {
     g.worksheet = PuzzleKind::CluelessCrossword;
     g.currentclueless = 0;
     g.message = true;
-    Instruct();
+    Instruct(globals());
     g.level = 1;
     g.hints = 1;
     g.Wordlistlines = true;

@@ -91,7 +91,7 @@ TEST_F(QtPrintPlatformTest, TheReportPrintsThroughAPdfPrinterWithoutADialog) {
             p->printer().setPageLayout(defaultPdfLayout());
             return p;
         },
-        stubGrid());
+        globals(), stubGrid());
     report.Run(false);
     ASSERT_NE(report.page(), nullptr);
     EXPECT_EQ(report.page()->PrintAreaLeft(), 3);
@@ -124,7 +124,7 @@ TEST_F(QtPrintPlatformTest, ACancelledPrintDialogPrintsNothing) {
         EXPECT_EQ(d.parentWidget(), nullptr); // the print dialog stands free
         return false;
     });
-    PuzzleReport report([] { return std::make_unique<QtPrintPlatform>(); }, stubGrid());
+    PuzzleReport report([] { return std::make_unique<QtPrintPlatform>(); }, globals(), stubGrid());
     report.Run(true);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(report.page(), nullptr);
@@ -135,7 +135,7 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeChoosesTheSheets) {
     QTemporaryDir dir;
     const QString file = dir.filePath("range.pdf");
     QtPrintPlatform::setDialogRunner(printingToFile(file, 2, 2));
-    PuzzleReport report([] { return std::make_unique<QtPrintPlatform>(); }, stubGrid());
+    PuzzleReport report([] { return std::make_unique<QtPrintPlatform>(); }, globals(), stubGrid());
     report.Run(true);
     ASSERT_NE(report.page(), nullptr);
     const PrintSurface& job = report.page()->g();
@@ -194,13 +194,13 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
         dialog->printer()->setOutputFileName(file);
         return accept;
     });
-    printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+    printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
     EXPECT_FALSE(QFile::exists(file));
     accept = true;
-    printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+    printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
     EXPECT_EQ(pageCount(file), 2);
     // The options windows' OK goes the same way, with its window.
-    startPrintReport(MainWindow::instance(), currentPrintJob());
+    startPrintReport(globals(), MainWindow::instance(), currentPrintJob(globals()));
     EXPECT_EQ(dialogs, 3);
 }
 
@@ -240,7 +240,7 @@ TEST_F(QtPrintPlatformTest, APdfPrintedThroughTheDialogHoldsEveryCopyInTheOrderA
     QTemporaryDir forwardDir;
     const QString forwardFile = forwardDir.filePath("forward.pdf");
     QtPrintPlatform::setDialogRunner(printingToFile(forwardFile));
-    printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+    printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
     const PrintedSheets forward = printedSheets(forwardFile);
     ASSERT_EQ(forward.order, QStringLiteral("PA"));
 
@@ -276,7 +276,7 @@ TEST_F(QtPrintPlatformTest, APdfPrintedThroughTheDialogHoldsEveryCopyInTheOrderA
             return toFile(d);
         });
         test::ScriptedAlerts alerts;
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         EXPECT_TRUE(alerts.shown.empty());
         const PrintedSheets printed = printedSheets(file);
         EXPECT_EQ(printed.order, QString::fromLatin1(c.sheets));
@@ -301,7 +301,7 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
         QTemporaryDir dir;
         const QString file = dir.filePath("range.pdf");
         QtPrintPlatform::setDialogRunner(printingToFile(file, c.from, c.to));
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         QString error;
         const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
@@ -335,7 +335,7 @@ TEST_F(QtPrintPlatformTest, PagesChosenPastTheEndPrintNothingAndSaySo) {
         QTemporaryDir dir;
         const QString file = dir.filePath("week3.pdf");
         QtPrintPlatform::setDialogRunner(printingToFile(file, 1, 1));
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         QFile earlier(file);
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         const QByteArray before = earlier.readAll();
@@ -343,7 +343,7 @@ TEST_F(QtPrintPlatformTest, PagesChosenPastTheEndPrintNothingAndSaySo) {
 
         test::ScriptedAlerts alerts;
         QtPrintPlatform::setDialogRunner(printingToFile(file, c.from, c.to));
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         QFile after(file);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         if (c.printed) {
@@ -377,7 +377,7 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReportedAndTheEa
         // Last week's print of the same name, one sheet long.
         {
             QtPrintPlatform::setDialogRunner(printingToFile(file, 1, 1));
-            printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+            printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
             QtPrintPlatform::setDialogRunner(printingToFile(file));
         }
         QFile earlier(file);
@@ -394,7 +394,7 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReportedAndTheEa
             rlimit limit = old;
             limit.rlim_cur = std::min(c.limit, old.rlim_max);
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-            printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+            printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
             setrlimit(RLIMIT_FSIZE, &old);
             std::signal(SIGXFSZ, oldHandler);
         }
@@ -430,7 +430,7 @@ TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlie
         const QString file = folder + QStringLiteral("/week3.pdf");
         const QByteArray fileName = QFile::encodeName(file);
         QtPrintPlatform::setDialogRunner(printingToFile(file));
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         ASSERT_EQ(pageCount(file), 2);
         QFile earlier(file);
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -449,7 +449,7 @@ TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlie
                                                          : QFileDevice::ReadOwner);
         test::ScriptedAlerts alerts;
         if (readOnly)
-            printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+            printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         QFile after(file);
         const QByteArray afterBytes = after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray();
         after.close();
@@ -486,7 +486,7 @@ TEST_F(QtPrintPlatformTest, APrinterThatWillNotBeginTheJobIsReported) {
             return true;
         });
         test::ScriptedAlerts alerts;
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         if (c.refused) {
             ASSERT_EQ(alerts.shown.size(), 1u);
             EXPECT_EQ(alerts.shown[0].message, "Printing Error");
@@ -499,7 +499,7 @@ TEST_F(QtPrintPlatformTest, APrinterThatWillNotBeginTheJobIsReported) {
     // A cancelled dialog is no refusal: nothing is said.
     QtPrintPlatform::setDialogRunner([](QDialog&) { return false; });
     test::ScriptedAlerts alerts;
-    printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+    printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
     EXPECT_TRUE(alerts.shown.empty());
 }
 
@@ -527,7 +527,7 @@ TEST_F(QtPrintPlatformTest, APrinterIsOpenedOnlyForPagesWithinThePrintout) {
             return true;
         });
         test::ScriptedAlerts alerts;
-        printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
+        printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()), stubGrid());
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, "Printing Error");
         EXPECT_EQ(alerts.shown[0].explanation, c.said);
@@ -573,7 +573,7 @@ TEST_F(QtPrintPlatformTest, MarginsChosenInTheDialogHoldEverySheet) {
                 qobject_cast<QPrintDialog*>(&d)->printer()->setPageLayout(chosen);
                 return toFile(d);
             });
-            printPuzzleWithDialog(nullptr, currentPrintJob());
+            printPuzzleWithDialog(globals(), nullptr, currentPrintJob(globals()));
             setRandomSource(nullptr);
             QString error;
             const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);

@@ -67,8 +67,8 @@ TEST_F(WebOptionsAfterAnotherKind, TheWindowShowsTheCrosswordsOwnTitle) {
     whileShown([&] { choose("FilePrint"); },
                [&] {
                    ASSERT_TRUE(PrintWnd::exists());
-                   typeTitle(PrintWnd::instance()->TitleField, QStringLiteral("Planets Crossword"));
-                   PrintWnd::instance()->OKBtn->click();
+                   typeTitle(PrintWnd::instance(globals())->TitleField, QStringLiteral("Planets Crossword"));
+                   PrintWnd::instance(globals())->OKBtn->click();
                });
     ASSERT_EQ(printedKinds, std::vector<int>{1});
 
@@ -78,10 +78,10 @@ TEST_F(WebOptionsAfterAnotherKind, TheWindowShowsTheCrosswordsOwnTitle) {
         std::function<void()> ok;
         const char* ownTitle; // the kind's own, whatever was made before it
     } cases[] = {
-        {PuzzleKind::FindAWord, [] { return PrintFWnd::instance()->TitleField; },
-         [] { PrintFWnd::instance()->OKBtn->click(); }, "Find-A-Word Puzzle"},
-        {PuzzleKind::CircleFindAWord, [] { return PrintCircleWnd::instance()->TitleField; },
-         [] { PrintCircleWnd::instance()->OKBtn->click(); }, "Circle Find-A-Word Puzzle"},
+        {PuzzleKind::FindAWord, [] { return PrintFWnd::instance(globals())->TitleField; },
+         [] { PrintFWnd::instance(globals())->OKBtn->click(); }, "Find-A-Word Puzzle"},
+        {PuzzleKind::CircleFindAWord, [] { return PrintCircleWnd::instance(globals())->TitleField; },
+         [] { PrintCircleWnd::instance(globals())->OKBtn->click(); }, "Circle Find-A-Word Puzzle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(kindCode(c.kind));

@@ -131,7 +131,7 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
         return nothingLoaded();
     if (step == OpenListStep::NewCrossword) {
         // The reminder about the clues only follows a list that became the new crossword.
-        if (!wordlists::Loadlist(host, documents))
+        if (!wordlists::Loadlist(g, host, documents))
             return nothingLoaded();
         out.notice = kind->openListNotice ? kind->openListNotice(QString()) : QString();
         return out;
@@ -142,7 +142,7 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
         // kind's own title and instructions belong to the load's step of the edit history,
         // so Undo and Redo keep them with the words.
         const PuzzleKind printed = g.worksheet;
-        if (!wordlists::Loadlist(host, documents, [&] {
+        if (!wordlists::Loadlist(g, host, documents, [&] {
                 g.worksheet = printed;
                 call(instruct);
             }))
@@ -153,7 +153,7 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
     // A clue-less crossword drawn from the current crossword no longer is.
     if (kind->useCurrent == UseCurrentStep::CluelessFromCrossword)
         g.currentclueless = 0;
-    if (wordlists::LoadFlist(wordlists::FlistCancel::KeepAll).isEmpty())
+    if (wordlists::LoadFlist(g, wordlists::FlistCancel::KeepAll).isEmpty())
         return nothingLoaded();
     if (!kind->openListKeepsTexts)
         call(instruct);

@@ -65,26 +65,26 @@ void showWebExportRefusal(WebExportRefusal refusal) {
     }
 }
 
-void startWebExport(int htmltype) {
+void startWebExport(Globals& g, int htmltype) {
     switch (htmltype) {
     case kPlayableWebPageSet:
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(g);
         break;
     case kInteractiveWebPage:
         // The solution page follows whatever the page did, unless it failed to be written.
-        if (ExportHTMLP4() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP4(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     case kPlayableWebPage:
-        if (ExportHTMLP2() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP2(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     case kPlayableWebPageTemplate:
-        if (ExportHTMLP5() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP5(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     default:
-        ExportHTML();
+        ExportHTML(g);
         break;
     }
 }

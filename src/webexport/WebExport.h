@@ -61,8 +61,8 @@ bool writesWebPages(PuzzleKind worksheet);
 void showWebExportRefusal(WebExportRefusal refusal);
 
 // Starts the export of the kind `htmltype` names, with the choices the options window left
-// in the shared state; every number without a page of its own is the static page.
-void startWebExport(int htmltype);
+// in `g`; every number without a page of its own is the static page.
+void startWebExport(Globals& g, int htmltype);
 
 // The product's home page, which the last band of the pages links to.
 QString homePageAddress();

@@ -153,7 +153,7 @@ MainWindow::MainWindow(Parts& parts, Globals& state) : edits_(state), parts_(par
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
-    attachWordLists({*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
+    attachWordLists(state_, {*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
     // Return on an unused word drops it on the grid, as a drag there does.
     mainWindowWordLists()->unused()->dropOnGrid = [this] {
@@ -364,7 +364,7 @@ void MainWindow::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
+void MainWindow::attachDocuments() { documents_ = new DocumentCommands(state_, *this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up

@@ -17,28 +17,29 @@ namespace qv {
 namespace {
 std::unique_ptr<MainWindowWordLists> attached;
 
-// Runs a list routine on the attached window.
+// Runs a list routine on the attached window's state and the window.
 template <typename F>
 void withHost(F&& f) {
     if (attached)
-        f(attached->window());
+        f(attached->state(), attached->window());
 }
 
-// Runs a list routine on the attached window and its document routines.
+// Runs a list routine on the attached window's state, the window and its document routines.
 template <typename F>
 void withDocuments(F&& f) {
     if (attached)
-        f(attached->window(), attached->documents());
+        f(attached->state(), attached->window(), attached->documents());
 }
 } // namespace
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
 
-MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : controls_(controls) {
+MainWindowWordLists::MainWindowWordLists(Globals& state, const WindowControls& controls)
+    : state_(state), controls_(controls) {
     if (auto* field = qobject_cast<EditFieldCentred*>(controls.entry))
-        field->setHost(&controls.window);
-    placed_ = new PlacedListController(controls.placed, controls.tabs, controls.placed);
-    unused_ = new UnusedListController(controls.unused, controls.tabs, controls.unused);
+        field->setHost(&controls.window, &state);
+    placed_ = new PlacedListController(state, controls.placed, controls.tabs, controls.placed);
+    unused_ = new UnusedListController(state, controls.unused, controls.tabs, controls.unused);
     Window& window = controls.window;
     placed_->deleted = [&window](const char* caption) { window.recordEdit(caption, EditStep::Layout); };
     unused_->removed = [&window](const char* caption) { window.recordEdit(caption, EditStep::Change); };
@@ -46,39 +47,42 @@ MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : contr
 
 QLineEdit* createWordEntryField(QWidget* parent) { return new EditFieldCentred(parent); }
 
-void attachWordLists(const WindowControls& controls) {
-    attached = std::make_unique<MainWindowWordLists>(controls);
+void attachWordLists(Globals& state, const WindowControls& controls) {
+    attached = std::make_unique<MainWindowWordLists>(state, controls);
 }
 
 namespace wordListEntry {
 
 void ClipboardImport() {
-    withDocuments([](Window& h, DocumentRoutines& d) { wordlists::ClipboardImport(h, d); });
+    withDocuments([](Globals& g, Window& h, DocumentRoutines& d) { wordlists::ClipboardImport(g, h, d); });
 }
 
-bool LoadWordClue() { return attached && wordlists::LoadWordClue(attached->window()); }
+bool LoadWordClue() { return attached && wordlists::LoadWordClue(attached->state(), attached->window()); }
 
 void ExportWordClueList() {
-    withHost([](Window& h) { wordlists::ExportWordClueList(h); });
+    withHost([](Globals& g, Window& h) { wordlists::ExportWordClueList(g, h); });
 }
 
 void ExportList() {
-    withHost([](Window& h) { wordlists::ExportList(h); });
+    withHost([](Globals& g, Window& h) { wordlists::ExportList(g, h); });
 }
 
 void ExportFormattedClues() {
-    withHost([](Window& h) { wordlists::ExportFormattedClues(h); });
+    withHost([](Globals& g, Window& h) { wordlists::ExportFormattedClues(g, h); });
 }
 
-void PrintClipboardClues() { wordlists::PrintClipboardClues(); }
+void PrintClipboardClues() {
+    if (attached)
+        wordlists::PrintClipboardClues(attached->state());
+}
 
 void showClueEntry() {
     if (attached)
-        ClueEntryWnd::open(attached->widget(), attached->window());
+        ClueEntryWnd::open(attached->widget(), attached->state(), attached->window());
 }
 
 void Launchlist(const QString& file) {
-    withDocuments([&](Window& h, DocumentRoutines& d) { wordlists::Launchlist(h, d, file); });
+    withDocuments([&](Globals& g, Window& h, DocumentRoutines& d) { wordlists::Launchlist(g, h, d, file); });
 }
 
 } // namespace wordListEntry

@@ -41,8 +41,8 @@ void saveWithNotice(Window& window, DocumentRoutines& documents) {
 }
 
 // File > Export's open crossword formats; each writes from the document as it stands.
-bool exportOpenFormat(Globals& g, bool (Documents::*write)()) {
-    cancelManualPlacementAsStep(g, g.observer());
+bool exportOpenFormat(PuzzleDocument& doc, bool (Documents::*write)()) {
+    cancelManualPlacementAsStep(doc, doc.observer());
     if (Documents* docs = openDocuments())
         (docs->*write)();
     return true;
@@ -72,13 +72,13 @@ bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts) {
     return true;
 }
 
-bool fileSave(const Globals& g, Window& window, DocumentRoutines& documents) {
+bool fileSave(const PuzzleDocument& g, Window& window, DocumentRoutines& documents) {
     if (g.totalwords > 0 && g.gsavecrossword)
         saveWithNotice(window, documents);
     return true;
 }
 
-bool saveTool(const Globals& g, Window& window, DocumentRoutines& documents) {
+bool saveTool(const PuzzleDocument& g, Window& window, DocumentRoutines& documents) {
     if (g.totalwords > 0 && g.gsavecrossword)
         saveWithNotice(window, documents);
     else if (g.totalwords == 0)
@@ -129,11 +129,11 @@ bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts) {
     return true;
 }
 
-bool exportIpuzCrossword(Globals& g) { return exportOpenFormat(g, &Documents::ExportIpuzCrossword); }
+bool exportIpuzCrossword(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportIpuzCrossword); }
 
-bool exportAcrossLite(Globals& g) { return exportOpenFormat(g, &Documents::ExportPuz); }
+bool exportAcrossLite(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportPuz); }
 
-bool exportIpuzWordSearch(Globals& g) { return exportOpenFormat(g, &Documents::ExportIpuzWordSearch); }
+bool exportIpuzWordSearch(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportIpuzWordSearch); }
 
 bool canSave(const PuzzleDocument& doc) { return doc.srego; }
 

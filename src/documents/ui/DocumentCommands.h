@@ -47,13 +47,13 @@ namespace documentCommands {
 bool fileNew(Globals& g, Window& window, DocumentRoutines& documents);
 bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts);
 bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts);
-bool fileSave(const Globals& g, Window& window, DocumentRoutines& documents);
-bool saveTool(const Globals& g, Window& window, DocumentRoutines& documents);
+bool fileSave(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
+bool saveTool(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 bool fileSaveAs(Globals& g, Parts& parts);
 bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts);
-bool exportIpuzCrossword(Globals& g);
-bool exportAcrossLite(Globals& g);
-bool exportIpuzWordSearch(Globals& g);
+bool exportIpuzCrossword(PuzzleDocument& doc);
+bool exportAcrossLite(PuzzleDocument& doc);
+bool exportIpuzWordSearch(PuzzleDocument& doc);
 // When Save, and Save As... and Save As Player File..., can be chosen.
 bool canSave(const PuzzleDocument& doc);
 bool canSaveAs(const PuzzleDocument& doc);

@@ -16,20 +16,6 @@ namespace qv {
 
 namespace {
 std::unique_ptr<MainWindowWordLists> attached;
-
-// Runs a list routine on the attached window's state and the window.
-template <typename F>
-void withHost(F&& f) {
-    if (attached)
-        f(attached->state(), attached->window());
-}
-
-// Runs a list routine on the attached window's state, the window and its document routines.
-template <typename F>
-void withDocuments(F&& f) {
-    if (attached)
-        f(attached->state(), attached->window(), attached->documents());
-}
 } // namespace
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
@@ -51,38 +37,59 @@ void attachWordLists(Globals& state, const WindowControls& controls) {
     attached = std::make_unique<MainWindowWordLists>(state, controls);
 }
 
+void MainWindowWordLists::ClipboardImport() { wordlists::ClipboardImport(state_, window(), documents()); }
+
+bool MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, window()); }
+
+void MainWindowWordLists::ExportWordClueList() { wordlists::ExportWordClueList(state_, window()); }
+
+void MainWindowWordLists::ExportList() { wordlists::ExportList(state_, window()); }
+
+void MainWindowWordLists::ExportFormattedClues() { wordlists::ExportFormattedClues(state_, window()); }
+
+void MainWindowWordLists::PrintClipboardClues() { wordlists::PrintClipboardClues(state_); }
+
+void MainWindowWordLists::showClueEntry() { ClueEntryWnd::open(widget(), state_, window()); }
+
+void MainWindowWordLists::Launchlist(const QString& file) { wordlists::Launchlist(state_, window(), documents(), file); }
+
 namespace wordListEntry {
 
 void ClipboardImport() {
-    withDocuments([](Globals& g, Window& h, DocumentRoutines& d) { wordlists::ClipboardImport(g, h, d); });
+    if (attached)
+        attached->ClipboardImport();
 }
 
-bool LoadWordClue() { return attached && wordlists::LoadWordClue(attached->state(), attached->window()); }
+bool LoadWordClue() { return attached && attached->LoadWordClue(); }
 
 void ExportWordClueList() {
-    withHost([](Globals& g, Window& h) { wordlists::ExportWordClueList(g, h); });
+    if (attached)
+        attached->ExportWordClueList();
 }
 
 void ExportList() {
-    withHost([](Globals& g, Window& h) { wordlists::ExportList(g, h); });
+    if (attached)
+        attached->ExportList();
 }
 
 void ExportFormattedClues() {
-    withHost([](Globals& g, Window& h) { wordlists::ExportFormattedClues(g, h); });
+    if (attached)
+        attached->ExportFormattedClues();
 }
 
 void PrintClipboardClues() {
     if (attached)
-        wordlists::PrintClipboardClues(attached->state());
+        attached->PrintClipboardClues();
 }
 
 void showClueEntry() {
     if (attached)
-        ClueEntryWnd::open(attached->widget(), attached->state(), attached->window());
+        attached->showClueEntry();
 }
 
 void Launchlist(const QString& file) {
-    withDocuments([&](Globals& g, Window& h, DocumentRoutines& d) { wordlists::Launchlist(g, h, d, file); });
+    if (attached)
+        attached->Launchlist(file);
 }
 
 } // namespace wordListEntry

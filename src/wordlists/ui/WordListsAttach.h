@@ -24,10 +24,19 @@ public:
     PlacedListController* placed() const { return placed_; }
     UnusedListController* unused() const { return unused_; }
 
-    Globals& state() const { return state_; }
     Window& window() const { return controls_.window; }
     DocumentRoutines& documents() const { return controls_.documents; }
     QWidget* widget() const { return controls_.widget; }
+
+    // The list routines on this window and its state (see wordListEntry below).
+    void ClipboardImport();
+    bool LoadWordClue();
+    void ExportWordClueList();
+    void ExportList();
+    void ExportFormattedClues();
+    void PrintClipboardClues();
+    void showClueEntry();
+    void Launchlist(const QString& file);
 
 private:
     Globals& state_;

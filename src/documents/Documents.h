@@ -8,7 +8,6 @@
 #include "host/Window.h"
 #include "documents/PuzzleFile.h"
 #include "platform/FileDialogs.h"
-#include "model/Globals.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +17,8 @@
 class QIODevice;
 
 namespace qv {
+
+class Globals;
 
 enum class SaveResult { Saved, Cancelled, Failed };
 

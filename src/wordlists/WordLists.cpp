@@ -319,7 +319,9 @@ bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QSt
     }
     QStringList words;
     ListLeftOut leftOut(kLoadlistMost, printCollator(g.PrintLanguage));
-    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(g.PrintLanguage, lines, &wrongFormat, &leftOut); }))
+    if (!readListLines(file, [&](LineSource& lines) {
+            words = launchlistWords(g.PrintLanguage, lines, &wrongFormat, &leftOut);
+        }))
         return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());

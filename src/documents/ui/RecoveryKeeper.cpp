@@ -40,8 +40,8 @@ struct RecoveryKeeper::Latest {
 };
 
 RecoveryKeeper::RecoveryKeeper(const Globals& state, QObject* owner, const QString& folder)
-    : QObject(owner), state_(state), copies_(std::make_unique<RecoveryCopies>(folder)), latest_(std::make_shared<Latest>()),
-      watch_(new QTimer(this)) {
+    : QObject(owner), state_(state), copies_(std::make_unique<RecoveryCopies>(folder)),
+      latest_(std::make_shared<Latest>()), watch_(new QTimer(this)) {
     setObjectName(QStringLiteral("RecoveryKeeper"));
     live = this;
     static const bool finishedAtExit = [] {

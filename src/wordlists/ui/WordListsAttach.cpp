@@ -51,7 +51,9 @@ void MainWindowWordLists::PrintClipboardClues() { wordlists::PrintClipboardClues
 
 void MainWindowWordLists::showClueEntry() { ClueEntryWnd::open(widget(), state_, window()); }
 
-void MainWindowWordLists::Launchlist(const QString& file) { wordlists::Launchlist(state_, window(), documents(), file); }
+void MainWindowWordLists::Launchlist(const QString& file) {
+    wordlists::Launchlist(state_, window(), documents(), file);
+}
 
 namespace wordListEntry {
 

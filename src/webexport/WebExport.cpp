@@ -39,7 +39,7 @@ const WebPageKindRow& webPageKind(int htmltype) {
     return webPageKinds().front();
 }
 
-WebExportRefusal webExportRefusal(const Globals& g) {
+WebExportRefusal webExportRefusal(const PuzzleDocument& g) {
     if (g.totalwords <= 0)
         return WebExportRefusal::NoWordPlaced;
     if (!writesWebPages(g.worksheet))
@@ -91,7 +91,7 @@ void startWebExport(Globals& g, int htmltype) {
 
 QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/"); }
 
-QString shownPuzzleTitle(const Globals& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
+QString shownPuzzleTitle(const PuzzleDocument& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
 
 FileFilter webPageFilter() { return FileFilter{App::kWebPages(), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
 

@@ -201,7 +201,7 @@ void BM_FindInDictionary(benchmark::State& s, const char* language, const char* 
     globals().PrintLanguage = QStringLiteral("Default");
     QStringList found;
     for (auto _ : s) {
-        d->FindInDictionary(QString::fromLatin1(pattern), found);
+        d->FindInDictionary(globals(), QString::fromLatin1(pattern), found);
         benchmark::DoNotOptimize(found.size());
     }
     s.counters["words"] = d->count();
@@ -226,7 +226,7 @@ void BM_RandomPick199English(benchmark::State& s) {
     const QStringList every = d->words();
     for (auto _ : s) {
         QStringList picked = pickAtRandom(every, kMaxFoundWords, false, source);
-        sortFoundWords(picked);
+        sortFoundWords(globals(), picked);
         benchmark::DoNotOptimize(picked.size());
     }
 }

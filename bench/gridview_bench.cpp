@@ -49,7 +49,7 @@ void rebuildRepeatedly(benchmark::State& state, int window = 800) {
     BenchHost host;
     host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     host.window = window;
-    GridView view(host);
+    GridView view(host, globals());
     for (auto _ : state) {
         view.rebuildGridPicture();
         benchmark::DoNotOptimize(globals().Buffpicture.constBits());
@@ -89,7 +89,7 @@ void BM_PaintEmptyGrid(benchmark::State& state) {
     g.newbmp = 2;
     BenchHost host;
     host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    GridView view(host);
+    GridView view(host, globals());
     QImage canvas(host.size, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&canvas);

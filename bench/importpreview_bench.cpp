@@ -30,8 +30,8 @@ public:
             g.wcnt = static_cast<int>(g.tempwc.size());
         }
         raw = previewRawText(g.tempwc);
-        PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
-        sortPreviewRows(reading.rows);
+        PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+        sortPreviewRows(globals(), reading.rows);
         rows = reading.rows.size() + static_cast<size_t>(g.importRowsLeftOut);
         count = previewCountText(static_cast<qsizetype>(rows));
     }

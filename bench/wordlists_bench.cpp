@@ -27,7 +27,7 @@ void BM_LoadEnglishDictionary(benchmark::State& state) {
             return;
         }
         qv::globals().tempwc = *lines;
-        auto dict = std::make_shared<qv::ADictionary>(kEnglish);
+        auto dict = std::make_shared<qv::ADictionary>(qv::globals(), kEnglish);
         benchmark::DoNotOptimize(dict->count());
     }
 }
@@ -43,7 +43,7 @@ void BM_SearchAll200(benchmark::State& state) {
         return;
     }
     g.tempwc = *lines;
-    g.myDictionary = std::make_shared<qv::ADictionary>(kEnglish);
+    g.myDictionary = std::make_shared<qv::ADictionary>(qv::globals(), kEnglish);
     g.dictbuild = true;
     const QStringList& words = g.myDictionary->words();
     for (int k = 1; k <= 200; ++k) {

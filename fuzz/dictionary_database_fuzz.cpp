@@ -56,20 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const std::vector<DictionaryRow> rows = dictionaryRowsFromLines(splitLines(QString::fromUtf8(rest)));
         QString error;
         if (writeDictionaryDatabase(path, kKey, rows, &error)) {
-            fuzz::check(readDictionaryDatabase(path, kKey, lines) == DictionaryReadResult::Read,
+            fuzz::check(readDictionaryDatabase(globals(), path, kKey, lines) == DictionaryReadResult::Read,
                         "a database the program wrote does not load");
             fuzz::check(lines.size() == static_cast<qsizetype>(rows.size()), "rows were lost on the way back");
         }
     } else {
         buildFromSql(path, rest);
-        (void)readDictionaryDatabase(path, kKey, lines);
+        (void)readDictionaryDatabase(globals(), path, kKey, lines);
     }
     resetGlobals();
 
     QFile::remove(path);
     fuzz::writeScratch(path, fuzz::view(bytes, size));
     QStringList fromFile;
-    if (readDictionaryDatabase(path, kKey, fromFile) == DictionaryReadResult::CannotConnect)
+    if (readDictionaryDatabase(globals(), path, kKey, fromFile) == DictionaryReadResult::CannotConnect)
         fuzz::check(fromFile.isEmpty(), "a refused database still gave lines");
     resetGlobals();
     return 0;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const QStringList lines = splitLines(text);
 
     for (int separator : {kTabSeparator, kColonSeparator}) {
-        PreviewReading reading = readPreviewLines(lines, separator);
+        PreviewReading reading = readPreviewLines(globals(), lines, separator);
         fuzz::check(reading.rows.size() <= static_cast<std::size_t>(lines.size()), "more rows than lines");
         const std::size_t checked = reading.refused ? reading.rows.size() - 1 : reading.rows.size();
         fuzz::check(!reading.refused || !reading.rows.empty(), "a refusal without the row that caused it");
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             fuzz::check(!words.contains(held), "a word read twice");
             words.insert(held);
         }
-        sortPreviewRows(reading.rows);
+        sortPreviewRows(globals(), reading.rows);
         const QCollator order = printCollator(globals().PrintLanguage);
         for (std::size_t k = 1; k < reading.rows.size(); ++k)
             fuzz::check(order.compare(reading.rows[k - 1].word, reading.rows[k].word) <= 0,

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     (void)ADictionary::patternExpression(pattern);
     QStringList found;
     try {
-        dictionary().FindInDictionary(pattern, found);
+        dictionary().FindInDictionary(globals(), pattern, found);
         checkFound(found, "search");
     } catch (const RegexPatternError&) {
     }

@@ -10,6 +10,7 @@
 
 #include "dictionary/ImportPreview.h"
 #include "documents/PuzzleFile.h"
+#include "model/Globals.h"
 #include "platform/RtfText.h"
 #include "wordlists/ListText.h"
 
@@ -87,7 +88,7 @@ void checkExportReadsBack(const std::vector<PreviewRow>& taken, int separator) {
     const WordClueLines found = collectWordClueLines(lines);
     if (found.separator < 0)
         return;
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
     std::vector<PreviewRow> back = importedRows(reading.rows);
     auto order = [](const PreviewRow& a, const PreviewRow& b) {
         return a.word != b.word ? a.word < b.word : a.clue < b.clue;
@@ -176,13 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     {
         StringLines source(lines);
-        checkLeftOut(selectWordClueLines(source).leftOut, "word/clue lines");
+        checkLeftOut(selectWordClueLines(globals(), source).leftOut, "word/clue lines");
     }
 
     for (int separator : {kTabSeparator, kColonSeparator}) {
         StringLines source(lines);
         ListLeftOut leftOut;
-        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, &leftOut);
+        const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, separator, &leftOut);
         checkLeftOut(leftOut, "the command line's mixed list");
         QStringList words;
         for (const PreviewRow& row : rows)
@@ -194,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::check((found.separator == -1) == found.lines.isEmpty(), "a separator without lines, or lines without one");
     fuzz::check(found.separator >= -1 && found.separator <= 1, "an unknown separator");
     if (found.separator >= 0) {
-        const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+        const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
         fuzz::check(static_cast<qsizetype>(reading.rows.size()) <= found.lines.size(), "more rows than lines");
         fuzz::check(importedRows(reading.rows).size() <= static_cast<std::size_t>(kMaxImportedRows),
                     "more imported rows than the word list takes");

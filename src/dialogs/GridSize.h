@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 
 // The grid size window's limits.
 constexpr int kMinGridSide = 5;
@@ -24,14 +24,14 @@ struct GridSizeChange {
 // again, keepUnplacedWords), and `startpos` becomes 0 when a word was longer than the smaller side; an
 // applied shape is taken off when the size is not 25 by 20. The caller tells the user,
 // shows the size and lays the words out again.
-GridSizeChange setGridSize(Globals& g, const QString& columnsText, const QString& rowsText);
+GridSizeChange setGridSize(PuzzleDocument& doc, const QString& columnsText, const QString& rowsText);
 
 // After the words were laid out again in the new grid: a word that found no place there
 // and is on neither list (a word longer than a side, which the layout passes over) joins
 // the unused list, so that every word of the word list stays in sight.
-void keepUnplacedWords(Globals& g);
+void keepUnplacedWords(PuzzleDocument& doc);
 
 // The size field's text: columns, " x ", rows.
-QString gridSizeText(const Globals& g);
+QString gridSizeText(const PuzzleDocument& doc);
 
 } // namespace qv

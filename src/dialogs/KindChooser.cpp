@@ -1,7 +1,7 @@
 #include "dialogs/KindChooser.h"
 
 #include "text/App.h"
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 #include "kinds/PuzzleKinds.h"
 
 #include <algorithm>
@@ -17,21 +17,19 @@ std::optional<ChooserKind> chooserKind(PuzzleKind kind) {
                        picture + QStringLiteral("D")};
 }
 
-void confirmPickedKind() {
-    Globals& g = globals();
-    g.worksheet = g.Pworksheet;
-    g.Puzzleshape = 0;
+void confirmPickedKind(PuzzleDocument& doc) {
+    doc.worksheet = doc.Pworksheet;
+    doc.Puzzleshape = 0;
 }
 
-void cancelKindChoice() {
-    Globals& g = globals();
-    const int last = std::min(g.totalwords, g.flist.upper());
+void cancelKindChoice(PuzzleDocument& doc) {
+    const int last = std::min(doc.totalwords, doc.flist.upper());
     for (int i = 0; i <= last; ++i) {
-        g.flist(i).clear();
-        g.fclues(i).clear();
-        g.fwords(i).clear();
+        doc.flist(i).clear();
+        doc.fclues(i).clear();
+        doc.fwords(i).clear();
     }
-    g.worksheet = PuzzleKind::StandardCrossword;
+    doc.worksheet = PuzzleKind::StandardCrossword;
 }
 
 } // namespace qv

@@ -14,6 +14,8 @@
 
 namespace qv {
 
+class PuzzleDocument;
+
 // What the puzzle kind chooser shows for one of the twelve kinds it offers (2..13): the
 // kind's title and description from the catalogue, and the names of its light and dark
 // preview pictures.
@@ -30,9 +32,9 @@ std::optional<ChooserKind> chooserKind(PuzzleKind kind);
 
 // Continue: the picked kind becomes the current one, and no grid shape applies to the next
 // find-a-word grid.
-void confirmPickedKind();
+void confirmPickedKind(PuzzleDocument& doc);
 // Cancel: empties entries 0..totalwords of the word-puzzle lists and returns to the standard
 // crossword. The picked kind and the counts stay.
-void cancelKindChoice();
+void cancelKindChoice(PuzzleDocument& doc);
 
 } // namespace qv

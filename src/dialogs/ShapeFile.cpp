@@ -70,75 +70,75 @@ void showShapeSavingError() {
               App::kProblemSavingTheShape());
 }
 
-void emptyShapeMask(Globals& g) { g.clearShapeMask(); }
+void emptyShapeMask(PuzzleDocument& doc) { doc.clearShapeMask(); }
 
-void takeShapeMask(Globals& g, const ShapeArray<int>& mask) {
+void takeShapeMask(PuzzleDocument& doc, const ShapeArray<int>& mask) {
     for (int row = 1; row <= kShapeRows; ++row) {
         for (int column = 1; column <= kShapeColumns; ++column) {
             // Any number but 2 in a file is outside the shape.
-            g.shapegrid(row, column) = mask(row, column) == 2 ? 2 : 1;
-            g.GridSelected(row, column) = mask(row, column) == 2;
+            doc.shapegrid(row, column) = mask(row, column) == 2 ? 2 : 1;
+            doc.GridSelected(row, column) = mask(row, column) == 2;
         }
     }
-    g.Puzzleshape = 1;
+    doc.Puzzleshape = 1;
 }
 
-void SHOWSHAPE(Globals& g) {
+void SHOWSHAPE(PuzzleDocument& doc) {
     // A cell of no shape data is outside the shape, whatever left it so.
     for (int row = 1; row <= kShapeRows; ++row)
         for (int column = 1; column <= kShapeColumns; ++column)
-            if (g.shapegrid(row, column) != 2)
-                g.shapegrid(row, column) = 1;
-    if (g.applyshape != 1)
+            if (doc.shapegrid(row, column) != 2)
+                doc.shapegrid(row, column) = 1;
+    if (doc.applyshape != 1)
         return;
     for (int row = 1; row <= kShapeRows; ++row)
         for (int column = 1; column <= kShapeColumns; ++column)
-            if (g.shapegrid(row, column) == 2)
-                g.GridSelected(row, column) = true;
+            if (doc.shapegrid(row, column) == 2)
+                doc.GridSelected(row, column) = true;
 }
 
-void putBackShape(Globals& g, const DocumentState& recorded) {
-    recorded.shapegrid.unpackInto(g.shapegrid);
+void putBackShape(PuzzleDocument& doc, const DocumentState& recorded) {
+    recorded.shapegrid.unpackInto(doc.shapegrid);
     for (int row = 1; row <= kShapeRows; ++row)
         for (int column = 1; column <= kShapeColumns; ++column)
-            g.GridSelected(row, column) = g.shapegrid(row, column) == 2;
-    if (g.applyshape != recorded.applyshape) {
-        g.applyshape = recorded.applyshape;
-        recorded.grid.unpackInto(g.grid);
+            doc.GridSelected(row, column) = doc.shapegrid(row, column) == 2;
+    if (doc.applyshape != recorded.applyshape) {
+        doc.applyshape = recorded.applyshape;
+        recorded.grid.unpackInto(doc.grid);
     }
 }
 
-int shapeCellCount(const Globals& g) {
+int shapeCellCount(const PuzzleDocument& doc) {
     int n = 0;
     for (int row = 1; row <= kShapeRows; ++row)
         for (int column = 1; column <= kShapeColumns; ++column)
-            n += g.shapegrid(row, column) == 2 ? 1 : 0;
+            n += doc.shapegrid(row, column) == 2 ? 1 : 0;
     return n;
 }
 
-ShapeApply applyShapeMask(Globals& g) {
-    const int cells = shapeCellCount(g);
+ShapeApply applyShapeMask(PuzzleDocument& doc) {
+    const int cells = shapeCellCount(doc);
     if (cells > 0 && cells < kShapeCellsNeeded)
         return ShapeApply::TooFewCells;
     const bool apply = cells >= kShapeCellsNeeded;
     // Crossword cell (x, y) takes mask cell (y, x); every letter goes.
     for (int y = 1; y <= kShapeRows; ++y) {
         for (int x = 1; x <= kShapeColumns; ++x) {
-            g.grid(x, y) = !apply ? 0 : g.shapegrid(y, x) == 2 ? 2 : 1;
-            g.letter(x, y).clear();
+            doc.grid(x, y) = !apply ? 0 : doc.shapegrid(y, x) == 2 ? 2 : 1;
+            doc.letter(x, y).clear();
         }
     }
-    g.applyshape = apply ? 1 : 0;
-    g.Puzzleshape = apply ? 1 : 0;
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.xzone = kShapeColumns;
-    g.yzone = kShapeRows;
-    g.Clipart = QImage();
-    g.newbmp = 0;
-    g.showgrid = true;
+    doc.applyshape = apply ? 1 : 0;
+    doc.Puzzleshape = apply ? 1 : 0;
+    doc.worksheet = PuzzleKind::StandardCrossword;
+    doc.xzone = kShapeColumns;
+    doc.yzone = kShapeRows;
+    doc.Clipart = QImage();
+    doc.newbmp = 0;
+    doc.showgrid = true;
     if (apply)
-        g.srego = true;
-    g.gsavecrossword = true;
+        doc.srego = true;
+    doc.gsavecrossword = true;
     return apply ? ShapeApply::Applied : ShapeApply::Removed;
 }
 

@@ -40,19 +40,19 @@ void showShapeSavingError();
 
 // The shared mask routines of the shape editor (rows 1..20, columns 1..25):
 // empties the mask (`shapegrid` 1, `GridSelected` false);
-void emptyShapeMask(Globals& g);
+void emptyShapeMask(PuzzleDocument& doc);
 // takes a read mask into the shared state: `shapegrid` as read, `GridSelected` where it is
 // 2, and `Puzzleshape` 1, the sign that the find-a-word layouts may follow it;
-void takeShapeMask(Globals& g, const ShapeArray<int>& mask);
+void takeShapeMask(PuzzleDocument& doc, const ShapeArray<int>& mask);
 // marks the cells of an applied shape as selected (SHOWSHAPE); nothing without one.
-void SHOWSHAPE(Globals& g);
+void SHOWSHAPE(PuzzleDocument& doc);
 // puts back the puzzle's shape as `recorded` (the last step of its history) holds it, for the
 // editor's Cancel: the mask with its selected cells and, when the editor's Clear took an
 // applied shape off, the shape and its cells in the crossword.
-void putBackShape(Globals& g, const DocumentState& recorded);
+void putBackShape(PuzzleDocument& doc, const DocumentState& recorded);
 
 // The number of shape cells (value 2) in the shared mask.
-int shapeCellCount(const Globals& g);
+int shapeCellCount(const PuzzleDocument& doc);
 
 // What the shape editor's OK did with the mask.
 enum class ShapeApply {
@@ -66,6 +66,6 @@ constexpr int kShapeCellsNeeded = 101;
 // no cell is coloured), the letters go, the grid becomes 25 by 20, the kind the standard
 // crossword and the background picture is dropped. The caller closes the editor, lays the
 // words out again when some were placed, and repaints. Changes nothing for TooFewCells.
-ShapeApply applyShapeMask(Globals& g);
+ShapeApply applyShapeMask(PuzzleDocument& doc);
 
 } // namespace qv

@@ -16,8 +16,7 @@ namespace {
 bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Whether any entry of the word table, 0 to 200, holds the word.
-bool inWordTable(const QString& word) {
-    const Globals& g = globals();
+bool inWordTable(const PuzzleDocument& g, const QString& word) {
     for (int i = 0; i <= WordTable<QString>::upper(); ++i)
         if (sameWord(g.words(i), word))
             return true;
@@ -47,8 +46,7 @@ QString editorImportWord(const QString& rawLine) {
     return out;
 }
 
-void WordListSnapshot::take() {
-    const Globals& g = globals();
+void WordListSnapshot::take(const PuzzleDocument& g) {
     words_ = g.words;
     clues_ = g.clues;
     list_ = g.list;
@@ -57,8 +55,7 @@ void WordListSnapshot::take() {
     totalwords_ = g.totalwords;
 }
 
-void WordListSnapshot::restore() const {
-    Globals& g = globals();
+void WordListSnapshot::restore(PuzzleDocument& g) const {
     g.words = words_;
     g.clues = clues_;
     g.list = list_;
@@ -68,12 +65,12 @@ void WordListSnapshot::restore() const {
 }
 
 bool WordListEditor::full() const {
-    const int held = std::max(static_cast<int>(rows_.size()), globals().editlistbox ? globals().wcnt : 0);
+    const int held = std::max(static_cast<int>(rows_.size()), state_.editlistbox ? state_.wcnt : 0);
     return held >= kEditorWordLimit;
 }
 
 void WordListEditor::Display() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     for (int i = 1; i <= g.wcnt; ++i) {
         rows_ << g.words(i);
         rowClues_ << g.clues(i);
@@ -81,13 +78,13 @@ void WordListEditor::Display() {
 }
 
 WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
-    Globals& g = globals();
+    Globals& g = state_;
     // The row and the word list hold the same text, so Remove and OK find it again.
     const QString t = listAnswer(fieldText).toUpper();
     if (t.isEmpty())
         return AddResult::Empty;
     if (g.editlistbox) {
-        if (inWordTable(t))
+        if (inWordTable(g, t))
             return AddResult::Present;
     } else if (std::any_of(rows_.begin(), rows_.end(), [&](const QString& r) { return sameWord(r, t); })) {
         return AddResult::Present;
@@ -109,7 +106,7 @@ WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
 void WordListEditor::remove(int row) {
     if (row < 0 || row >= rows_.size())
         return;
-    Globals& g = globals();
+    Globals& g = state_;
     const QString s = rows_[row];
     for (int i = 1; i <= g.wcnt; ++i) {
         if (!sameWord(g.words(i), s))
@@ -137,7 +134,7 @@ void WordListEditor::remove(int row) {
 bool WordListEditor::change(int row, const QString& fieldText) {
     if (row < 0 || row >= rows_.size())
         return false;
-    Globals& g = globals();
+    Globals& g = state_;
     const QString trimmed = listAnswer(fieldText);
     if (trimmed.isEmpty())
         return false;
@@ -152,7 +149,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
 }
 
 void WordListEditor::removeAll() {
-    Globals& g = globals();
+    Globals& g = state_;
     rows_.clear();
     rowClues_.clear();
     g.editlistbox = true;
@@ -164,14 +161,14 @@ void WordListEditor::removeAll() {
 }
 
 WordListEditor::ImportResult WordListEditor::importLines(const QStringList& lines) {
-    Globals& g = globals();
+    Globals& g = state_;
     ImportResult result;
     for (const QString& line : lines) {
         const QString w = editorImportWord(line);
         if (w.isEmpty())
             continue;
         g.editlistbox = true;
-        if (inWordTable(w))
+        if (inWordTable(g, w))
             continue;
         if (full() || g.wcnt >= WordTable<QString>::upper()) {
             result.limitReached = true;
@@ -187,7 +184,7 @@ WordListEditor::ImportResult WordListEditor::importLines(const QStringList& line
 }
 
 void WordListEditor::apply(Window& host) {
-    Globals& g = globals();
+    Globals& g = state_;
     // The word list becomes the rows in their order: a blank row or a row repeating an
     // earlier one takes no entry. Each row takes its own clue along, so a row left out does
     // not hand its clue to the word after it.

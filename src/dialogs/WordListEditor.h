@@ -22,10 +22,10 @@ QString editorImportWord(const QString& line);
 // changes the puzzle: Cancel and the close box put this back.
 class WordListSnapshot {
 public:
-    // Takes the current word list, clues, placed words and counts.
-    void take();
-    // Puts them back.
-    void restore() const;
+    // Takes the word list, clues, placed words and counts of `doc`.
+    void take(const PuzzleDocument& doc);
+    // Puts them back into `doc`.
+    void restore(PuzzleDocument& doc) const;
 
 private:
     WordTable<QString> words_;
@@ -42,6 +42,9 @@ private:
 class WordListEditor {
 public:
     enum class AddResult { Added, Present, Empty, LimitReached };
+
+    // The editor works on the word list of `state`, in the mode its `editlistbox` holds.
+    explicit WordListEditor(Globals& state) : state_(state) {}
 
     const QStringList& rows() const { return rows_; }
     int cpick = 0; // 1-based row of the chosen word
@@ -73,6 +76,7 @@ public:
 
 private:
     bool full() const;
+    Globals& state_;
     QStringList rows_;
     // The clue each row brings to the word list, row by row: a row keeps its clue through a
     // change of its word and a removal of rows before it; a row added has none.

@@ -30,21 +30,19 @@ int lastEntry(int count) { return std::clamp(count, 0, WordTable<QString>::upper
 
 // The placed words in placement order into the second data set: the same word in the list
 // and the word list, the placed word's clue as its clue.
-void copyPlacedWords() {
-    Globals& g = globals();
-    for (int j = 1; j <= lastEntry(g.totalwords); ++j) {
-        g.flist(j) = g.list(j);
-        g.fwords(j) = g.list(j);
-        g.fclues(j) = g.clist(j);
+void copyPlacedWords(PuzzleDocument& doc) {
+    for (int j = 1; j <= lastEntry(doc.totalwords); ++j) {
+        doc.flist(j) = doc.list(j);
+        doc.fwords(j) = doc.list(j);
+        doc.fclues(j) = doc.clist(j);
     }
 }
 
-void copyWordList(bool withClues) {
-    Globals& g = globals();
-    for (int j = 1; j <= lastEntry(g.wcnt); ++j) {
-        g.fwords(j) = g.words(j);
+void copyWordList(PuzzleDocument& doc, bool withClues) {
+    for (int j = 1; j <= lastEntry(doc.wcnt); ++j) {
+        doc.fwords(j) = doc.words(j);
         if (withClues)
-            g.fclues(j) = g.clues(j);
+            doc.fclues(j) = doc.clues(j);
     }
 }
 
@@ -55,8 +53,7 @@ void call(const std::function<void()>& f) {
 
 } // namespace
 
-UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
-    Globals& g = globals();
+UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instruct) {
     g.loadpuzzle = 0;
     g.worksheet = g.Pworksheet;
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
@@ -73,7 +70,7 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
             return UseCurrentOutcome::NoCurrentPuzzle;
         g.ftotalwords = g.totalwords;
         g.fwcnt = g.totalwords;
-        copyPlacedWords();
+        copyPlacedWords(g);
         call(instruct);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::CluelessFromCrossword:
@@ -81,22 +78,22 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
         call(instruct);
         g.fwcnt = g.wcnt;
         g.ftotalwords = g.totalwords;
-        copyWordList(false);
+        copyWordList(g, false);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::WordList:
         g.fwcnt = g.wcnt;
-        copyWordList(false);
+        copyWordList(g, false);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::WordListWithClues:
         g.fwcnt = g.wcnt;
         g.ftotalwords = g.totalwords;
-        copyWordList(true);
+        copyWordList(g, true);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::PlacedWordsAfterTexts:
         call(instruct);
         g.ftotalwords = g.totalwords;
         g.fwcnt = g.totalwords;
-        copyPlacedWords();
+        copyPlacedWords(g);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::FreshPlacedWords:
         call(instruct);
@@ -105,7 +102,7 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
         g.flist.setAll(QString());
         g.fwords.setAll(QString());
         g.fclues.setAll(QString());
-        copyPlacedWords();
+        copyPlacedWords(g);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::None:
         break;
@@ -113,8 +110,8 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
     return UseCurrentOutcome::Nothing;
 }
 
-OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const std::function<void()>& instruct) {
-    Globals& g = globals();
+OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& documents,
+                                const std::function<void()>& instruct) {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     // A dialog the user cancels (or a file refused) leaves everything as it was.
     const int loadpuzzle = g.loadpuzzle;

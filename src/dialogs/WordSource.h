@@ -9,6 +9,7 @@
 namespace qv {
 
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // The word source window's work that needs no window: where the words of a new puzzle of
@@ -31,7 +32,7 @@ enum class UseCurrentOutcome {
 // Use Current for the picked kind (`Pworksheet`): makes it the current kind, copies the
 // current words into the kind's data and sets the kind's default title and instructions
 // through `instruct` where the kind takes them.
-UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct);
+UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instruct);
 
 struct OpenListOutcome {
     // The explanation of the "Error Alert" notice to show first; empty for none.
@@ -45,6 +46,7 @@ struct OpenListOutcome {
 // and, once a file was chosen, gets its default title and instructions where it takes them.
 // A cancelled file dialog asks for nothing further. The new crossword is a new document of
 // `documents`.
-OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const std::function<void()>& instruct);
+OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& documents,
+                                const std::function<void()>& instruct);
 
 } // namespace qv

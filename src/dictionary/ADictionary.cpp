@@ -92,17 +92,16 @@ void adviseLargePages(char* from, qsizetype bytes) {
 
 } // namespace
 
-void showEmptyDictionaryError() {
-    globals().observer().showStandardCursor();
+void showEmptyDictionaryError(const PuzzleDocument& doc) {
+    doc.observer().showStandardCursor();
     MessageOkCancel(App::kDictionaryError(),
                     App::kDictionaryWrongFormat());
 }
 
-ADictionary::ADictionary(const QString& file) {
+ADictionary::ADictionary(Globals& g, const QString& file) {
     (void)file;
-    Globals& g = globals();
     if (g.tempwc.isEmpty()) {
-        showEmptyDictionaryError();
+        showEmptyDictionaryError(g);
         return;
     }
     DictionaryChanged = false;
@@ -116,7 +115,7 @@ ADictionary::ADictionary(const QString& file) {
     // Lines without a single "word : meaning" among them (a word list opened in its place) are
     // no dictionary either, and an empty store must not pass for one in silence.
     if (live == 0)
-        showEmptyDictionaryError();
+        showEmptyDictionaryError(g);
 }
 
 ADictionary::ADictionary() = default;
@@ -532,12 +531,12 @@ QString ADictionary::patternExpression(const QString& typed) {
     return u'^' + pattern.left(brace) + QStringLiteral("+\\pL") + pattern.mid(brace) + tail;
 }
 
-bool ADictionary::FindInDictionary(const QString& typed, QStringList& found) const {
+bool ADictionary::FindInDictionary(Globals& state, const QString& typed, QStringList& found) const {
     found.clear();
-    globals().dictclues.clear();
+    state.dictclues.clear();
     const QString pattern = typed.isEmpty() ? QStringLiteral(".*") : typed;
     QString expression;
-    if (globals().PrintLanguage.toUpper() == QStringLiteral("CN")) {
+    if (state.PrintLanguage.toUpper() == QStringLiteral("CN")) {
         expression = QStringLiteral(".*");
     } else {
         refuseCharacters(pattern, QStringLiteral("[^\\p{L}0-9{}.,*]"));

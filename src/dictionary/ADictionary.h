@@ -18,17 +18,20 @@
 
 namespace qv {
 
+class Globals;
+class PuzzleDocument;
+
 // The in-memory dictionary: words (upper case) with one definition each, and the list of
 // its words in the order they were first met. A language holds a quarter of a million rows,
 // so the store keeps their text packed in one block with a compact index over it rather
-// than strings and hash nodes per row. Built from the lines staged in
-// globals().tempwc, each "word:definition".
+// than strings and hash nodes per row. Built from the lines staged in the state's
+// `tempwc`, each "word:definition".
 class ADictionary {
 public:
-    // The loading constructor: builds the store from globals().tempwc (the file only names
-    // the source). With no line staged, or none that gives a word, it shows "Dictionary Error"
-    // and stays empty.
-    explicit ADictionary(const QString& file);
+    // The loading constructor: builds the store from `state.tempwc` (the file only names
+    // the source) and lists its words in `state.dictwordlist`. With no line staged, or none
+    // that gives a word, it shows "Dictionary Error" and stays empty.
+    ADictionary(Globals& state, const QString& file);
     // An empty dictionary; words added to it keep the word list in alphabetical order.
     ADictionary();
 
@@ -62,7 +65,9 @@ public:
     // Lists the words the search pattern matches, in store order. Throws RegexPatternError
     // for a pattern holding a character outside letters, digits and "{}.,*", or one that
     // yields no valid expression.
-    bool FindInDictionary(const QString& pattern, QStringList& found) const;
+    // Empties `state.dictclues`; the Chinese print language (`state.PrintLanguage`) lists
+    // every word.
+    bool FindInDictionary(Globals& state, const QString& pattern, QStringList& found) const;
 
     // The expression FindInDictionary builds for a pattern (PrintLanguage "cn" aside).
     static QString patternExpression(const QString& pattern);
@@ -153,6 +158,6 @@ private:
 };
 
 // The alert of a load that gave no line at all.
-void showEmptyDictionaryError();
+void showEmptyDictionaryError(const PuzzleDocument& doc);
 
 } // namespace qv

@@ -160,7 +160,7 @@ DictionaryRead readDictionaryStore(const QString& path, const QString& key, cons
     return out;
 }
 
-DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines,
+DictionaryReadResult readDictionaryDatabase(Globals& g, const QString& path, const QString& key, QStringList& lines,
                                             DictionaryProblem* problem) {
     DictionaryRead out;
     QStringList read;
@@ -173,7 +173,7 @@ DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& 
     if (found != DictionaryProblem::None)
         return DictionaryReadResult::CannotConnect;
     lines = std::move(read);
-    globals().mDBSQLite = std::move(out.connection);
+    g.mDBSQLite = std::move(out.connection);
     return DictionaryReadResult::Read;
 }
 

@@ -14,6 +14,7 @@ struct sqlite3;
 namespace qv {
 
 class ADictionary;
+class Globals;
 
 // The language dictionary databases: one SQLCipher file per language in the resource
 // folder, holding the table MyDict(id, word, meaning). The key goes to SQLCipher only
@@ -76,9 +77,9 @@ DictionaryRead readDictionaryStore(const QString& path, const QString& key, cons
 
 // Opens an existing database with `key` (never creating one), checks that the key opens it
 // and reads every row of MyDict into `lines` as "word : meaning", in table order, within the
-// default limits. On success the connection becomes globals().mDBSQLite. On failure nothing
+// default limits. On success the connection becomes `g.mDBSQLite`. On failure nothing
 // shared changes, `lines` is left untouched and `problem` (when given) says why.
-DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines,
+DictionaryReadResult readDictionaryDatabase(Globals& g, const QString& path, const QString& key, QStringList& lines,
                                             DictionaryProblem* problem = nullptr);
 
 // The resource folder's database file of a language ("Dictionary_English_Crypto.sqlite").

@@ -69,8 +69,8 @@ QString storeKeyFor(const QString& path, const QString& key) {
         .arg(qHash(key));
 }
 
-void leaveWithoutDictionary(const QString& reason) {
-    globals().myDictionary.reset();
+void leaveWithoutDictionary(Globals& g, const QString& reason) {
+    g.myDictionary.reset();
     runState().unavailable = reason;
 }
 
@@ -86,23 +86,22 @@ QString dictionaryUnavailableText(const QString& language, DictionaryProblem pro
     return App::kDictionaryNotAvailableBecause().arg(language, problemReason(problem));
 }
 
-bool SQLRead(const QString& file) {
+bool SQLRead(Globals& g, const QString& file) {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         alerts().showPlainMessage(App::kErrorFoundWhileCreating());
         return false;
     }
     QStringList lines;
     DictionaryProblem problem = DictionaryProblem::None;
-    if (readDictionaryDatabase(file, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
+    if (readDictionaryDatabase(g, file, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
         alerts().showPlainMessage(connectionErrorText(languageOfFile(file), problem));
         return false;
     }
-    globals().tempwc = std::move(lines);
+    g.tempwc = std::move(lines);
     return true;
 }
 
-DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
-    Globals& g = globals();
+DictionaryLanguageLoad beginDictionaryLanguageLoad(Globals& g, const QString& fileName) {
     DictionaryLanguageLoad load;
     load.language = dictionaryLanguageName(fileName);
     load.path = dictionaryDatabasePath(fileName);
@@ -111,11 +110,11 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
     if (!QFileInfo(load.path).isFile()) {
         if (fileName == QLatin1String(dictionaryLanguage(kChineseRow).databaseFile)) {
             const QString text = App::kDictionaryNotAvailable().arg(load.language);
-            leaveWithoutDictionary(text);
+            leaveWithoutDictionary(g, text);
             MessageOk(App::kDictionaryError(), text);
         } else {
             leaveWithoutDictionary(
-                App::kDictionaryFileMissing().arg(load.language));
+                g, App::kDictionaryFileMissing().arg(load.language));
             MessageOk(App::kDictionaryError(), App::kDictionaryError2());
         }
         return load;
@@ -141,15 +140,14 @@ DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load, const 
     return readDictionaryStore(load.path, load.key, limits);
 }
 
-bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read) {
-    Globals& g = globals();
+bool finishDictionaryLanguageLoad(Globals& g, const DictionaryLanguageLoad& load, DictionaryRead read) {
     if (read.problem != DictionaryProblem::None || !read.store) {
-        leaveWithoutDictionary(dictionaryUnavailableText(load.language, read.problem));
+        leaveWithoutDictionary(g, dictionaryUnavailableText(load.language, read.problem));
         alerts().showPlainMessage(connectionErrorText(load.language, read.problem));
         return false;
     }
     if (read.rows == 0)
-        showEmptyDictionaryError();
+        showEmptyDictionaryError(g);
     g.mDBSQLite = std::move(read.connection);
     g.myDictionary = read.store;
     // The words are served by the store itself. A string per word would hold more than twice
@@ -162,14 +160,14 @@ bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, Dictionary
     return true;
 }
 
-bool loadDictionaryLanguage(const QString& fileName) {
-    const DictionaryLanguageLoad load = beginDictionaryLanguageLoad(fileName);
+bool loadDictionaryLanguage(Globals& g, const QString& fileName) {
+    const DictionaryLanguageLoad load = beginDictionaryLanguageLoad(g, fileName);
     if (!load.needsRead)
         return load.loaded;
-    return finishDictionaryLanguageLoad(load, readDictionaryLanguage(load));
+    return finishDictionaryLanguageLoad(g, load, readDictionaryLanguage(load));
 }
 
-bool openCustomDictionary(const QString& path) {
+bool openCustomDictionary(Globals& g, const QString& path) {
     QFile f(path);
     QString text;
     bool ok = openToRead(f);
@@ -188,7 +186,7 @@ bool openCustomDictionary(const QString& path) {
         }
     }
     if (!ok) {
-        globals().observer().showStandardCursor();
+        g.observer().showStandardCursor();
         MessageOkCancel(App::kDictionaryError(),
                         App::kDictionaryLoadError());
         return false;
@@ -196,17 +194,16 @@ bool openCustomDictionary(const QString& path) {
     QStringList lines = splitLines(text);
     for (QString& l : lines)
         l = oneLine(l);
-    Globals& g = globals();
     g.tempwc = std::move(lines);
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     runState().unavailable.clear();
     return true;
 }
 
-QStringList foundListLines(const QStringList& rows, bool wordsOnly) {
+QStringList foundListLines(const Globals& g, const QStringList& rows, bool wordsOnly) {
     QStringList lines;
     lines.reserve(rows.size());
-    const auto& dict = globals().myDictionary;
+    const auto& dict = g.myDictionary;
     for (const QString& w : rows) {
         if (wordsOnly)
             lines << w;

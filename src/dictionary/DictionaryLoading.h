@@ -7,11 +7,13 @@
 
 namespace qv {
 
-// Reads a language database into globals().tempwc with the configured passphrase. A missing
+class Globals;
+
+// Reads a language database into `g.tempwc` with the configured passphrase. A missing
 // file shows "Error found while creating the file"; a database that will not open or read
 // (a wrong passphrase, a damaged file) shows "Error connecting to the database". In both
 // cases no query runs and tempwc, mDBSQLite and the dictionary in use stay as they were.
-bool SQLRead(const QString& file);
+bool SQLRead(Globals& g, const QString& file);
 
 // One language load: what the first step found and what the read (if any) needs.
 struct DictionaryLanguageLoad {
@@ -28,7 +30,7 @@ struct DictionaryLanguageLoad {
 // emptied. A language read before in this run (its file unchanged) is in use again at once.
 // A file missing from the folder shows "Dictionary Error" (for Chinese, that it is not
 // available) and leaves the language without a dictionary.
-DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName);
+DictionaryLanguageLoad beginDictionaryLanguageLoad(Globals& g, const QString& fileName);
 // The read itself: touches no shared state. Setting `stop` (from any thread) ends it early
 // with DictionaryProblem::Stopped.
 DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load, const std::atomic<bool>* stop = nullptr);
@@ -36,9 +38,9 @@ DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load, const 
 // the connection mDBSQLite); a failed one shows "Error connecting to the database" with the
 // language and the reason, and leaves the language without a dictionary while tempwc,
 // mDBSQLite and the stores read before stay as they were.
-bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read);
+bool finishDictionaryLanguageLoad(Globals& g, const DictionaryLanguageLoad& load, DictionaryRead read);
 // The three steps in a row.
-bool loadDictionaryLanguage(const QString& fileName);
+bool loadDictionaryLanguage(Globals& g, const QString& fileName);
 
 // Why the language chosen last has no dictionary in use, as a search states it; empty while
 // a dictionary is in use or when none was tried.
@@ -54,9 +56,9 @@ QString dictionaryUnavailableText(const QString& language, DictionaryProblem pro
 
 // Makes a dictionary text file of the user's ("WORD : CLUE" lines) the dictionary in use.
 // A file that cannot be read is reported and the dictionary in use stays.
-bool openCustomDictionary(const QString& path);
+bool openCustomDictionary(Globals& g, const QString& path);
 
 // The lines of a found-list file: each word alone, or "word : definition".
-QStringList foundListLines(const QStringList& rows, bool wordsOnly);
+QStringList foundListLines(const Globals& g, const QStringList& rows, bool wordsOnly);
 
 } // namespace qv

@@ -57,14 +57,13 @@ QStringList pickAtRandom(const QStringList& found, int count, bool chinese, Rand
     return picked;
 }
 
-void sortFoundWords(QStringList& words) {
+void sortFoundWords(const Globals& g, QStringList& words) {
     // The dictionary window makes its language the print language, so this is the order a
     // reader of the dictionary's language expects: an accented word with its plain letter.
-    sortForPrint(words, globals().PrintLanguage);
+    sortForPrint(words, g.PrintLanguage);
 }
 
-DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QString& typedPattern) {
-    Globals& g = globals();
+DictionarySearchOutcome runDictionarySearch(Globals& g, const QString& maxText, const QString& typedPattern) {
     DictionarySearchOutcome out;
     if (g.initmsg == 0) {
         g.initmsg = 1;
@@ -89,7 +88,7 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
     }
     QStringList found;
     try {
-        if (!g.myDictionary->FindInDictionary(pattern, found)) {
+        if (!g.myDictionary->FindInDictionary(g, pattern, found)) {
             pointer.restore();
             // The dictionary is there; only the pattern found nothing in it.
             MessageOk(App::kDictionaryError(), App::kDictionaryNoMatch().arg(pattern));
@@ -108,7 +107,7 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
         g.MaxWords = n;
         out.rows = found;
     }
-    sortFoundWords(out.rows);
+    sortFoundWords(g, out.rows);
     out.result = SearchResult::Found;
     return out;
 }

@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class Globals;
 class RandomSource;
 
 // The largest number of words a dictionary window lists: its field reads "Max Words (200)",
@@ -39,9 +40,10 @@ struct DictionarySearchOutcome {
 // than the maximum. Shows its own notice and alerts: "Dictionary Error" with the loading text
 // when nothing matches, with "Invalid search syntax, try again." when the pattern is refused,
 // and with the language and the reason when the language chosen has no dictionary.
-DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QString& pattern);
+DictionarySearchOutcome runDictionarySearch(Globals& g, const QString& maxText, const QString& pattern);
 
-// Ascending text order without regard to case; equal texts keep their order.
-void sortFoundWords(QStringList& words);
+// Ascending text order of `g.PrintLanguage` without regard to case; equal texts keep their
+// order.
+void sortFoundWords(const Globals& g, QStringList& words);
 
 } // namespace qv

@@ -23,20 +23,19 @@ namespace qv {
 
 namespace {
 
-void problemUsingDictionary() {
-    globals().observer().showStandardCursor();
+void problemUsingDictionary(const PuzzleDocument& doc) {
+    doc.observer().showStandardCursor();
     MessageOkCancel(App::kDictionaryError(),
                     App::kDictionaryUseError());
 }
 
 // Orders word-list entries 1..count longest first; entries of equal length keep their order,
 // and the clue tables given move with their words.
-void sortLongestFirst(int count, std::initializer_list<WordTable<QString>*> clueTables) {
-    Globals& g = globals();
+void sortLongestFirst(PuzzleDocument& doc, int count, std::initializer_list<WordTable<QString>*> clueTables) {
     std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return g.words(a).size() > g.words(b).size(); });
+                     [&](int a, int b) { return doc.words(a).size() > doc.words(b).size(); });
     auto permute = [&](WordTable<QString>& table) {
         std::vector<QString> moved;
         moved.reserve(order.size());
@@ -45,54 +44,51 @@ void sortLongestFirst(int count, std::initializer_list<WordTable<QString>*> clue
         for (int i = 0; i < count; ++i)
             table(i + 1) = std::move(moved[static_cast<size_t>(i)]);
     };
-    permute(g.words);
+    permute(doc.words);
     for (WordTable<QString>* t : clueTables)
         permute(*t);
 }
 
 // A random arrangement of entries 1..wcnt, exchanging each entry j with the entry the
 // arrangement gives it.
-void shuffleWordList() {
-    Globals& g = globals();
-    const int n = g.wcnt;
-    g.ranlist.assign(static_cast<size_t>(n) + 1, 0);
+void shuffleWordList(PuzzleDocument& doc) {
+    const int n = doc.wcnt;
+    doc.ranlist.assign(static_cast<size_t>(n) + 1, 0);
     for (int k = 1; k <= n; ++k)
-        g.ranlist[static_cast<size_t>(k)] = k;
+        doc.ranlist[static_cast<size_t>(k)] = k;
     for (int i = n; i > 0; --i) {
         const int j = std::min(i, static_cast<int>(rng().next() * (i + 1)));
-        std::swap(g.ranlist[static_cast<size_t>(i)], g.ranlist[static_cast<size_t>(j)]);
+        std::swap(doc.ranlist[static_cast<size_t>(i)], doc.ranlist[static_cast<size_t>(j)]);
     }
     for (int k = 1; k <= n; ++k) {
-        if (g.ranlist[static_cast<size_t>(k)] == 0) {
-            g.ranlist[static_cast<size_t>(k)] = g.ranlist[0];
-            g.ranlist[0] = 0;
+        if (doc.ranlist[static_cast<size_t>(k)] == 0) {
+            doc.ranlist[static_cast<size_t>(k)] = doc.ranlist[0];
+            doc.ranlist[0] = 0;
         }
     }
     for (int j = 1; j <= n; ++j) {
-        const int p = g.ranlist[static_cast<size_t>(j)];
-        std::swap(g.words(j), g.words(p));
-        std::swap(g.clues(j), g.clues(p));
+        const int p = doc.ranlist[static_cast<size_t>(j)];
+        std::swap(doc.words(j), doc.words(p));
+        std::swap(doc.clues(j), doc.clues(p));
     }
 }
 
 // The clue mark of a meaning from another dictionary than English: " (FR)".
-QString languageMark() {
-    const QString code = globals().PrintLanguage.toUpper();
+QString languageMark(const Globals& g) {
+    const QString code = g.PrintLanguage.toUpper();
     return code == QStringLiteral("DEFAULT") ? QString() : QStringLiteral(" (") + code + u')';
 }
 
 // Rebuilds the crossword's working lists from the word list and picks its last word.
-void relistWords() {
-    Globals& g = globals();
-    g.regen = 1;
-    g.resetwordsWithinShape();
-    g.oldpick = g.pick = g.totalwords;
+void relistWords(PuzzleDocument& doc) {
+    doc.regen = 1;
+    doc.resetwordsWithinShape();
+    doc.oldpick = doc.pick = doc.totalwords;
 }
 
 // Redraws the main window with the new word list and marks the puzzle as unsaved work that
 // the old exports no longer match.
-void showChangedPuzzle(Window& window) {
-    Globals& g = globals();
+void showChangedPuzzle(PuzzleDocument& doc, Window& window) {
     // The grid view, both word lists and the rest of the window show the new list.
     window.redrawGrid();
     window.repaintListLater(0);
@@ -100,23 +96,21 @@ void showChangedPuzzle(Window& window) {
     window.repaintWindow();
     window.setPuzzleToExport(true);
     window.setWordsToExport(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    doc.gsavecrossword = true;
+    doc.srego = true;
+    doc.saveaction = 2;
 }
 
 // Lays the standard crossword out again after its word list changed.
-void relayCrossword(Window& window) {
-    Globals& g = globals();
-    relistWords();
-    g.observer().showCurrentClue(g.clist(g.totalwords));
-    g.observer().showStandardCursor();
-    showChangedPuzzle(window);
+void relayCrossword(PuzzleDocument& doc, Window& window) {
+    relistWords(doc);
+    doc.observer().showCurrentClue(doc.clist(doc.totalwords));
+    doc.observer().showStandardCursor();
+    showChangedPuzzle(doc, window);
 }
 
-void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& window, DocumentRoutines& documents,
-                       const std::function<void()>& closeWindow) {
-    Globals& g = globals();
+void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues, Window& window,
+                       DocumentRoutines& documents, const std::function<void()>& closeWindow) {
     g.observer().showStandardCursor();
     g.regen = 1;
     const QImage picture = g.Clipart;
@@ -128,7 +122,7 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& win
         // again and can be removed again.
         window.setPictureInGrid(true);
     }
-    const QString mark = languageMark();
+    const QString mark = languageMark(g);
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {
         g.words(r + 1) = taken.at(r);
@@ -140,16 +134,16 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& win
         g.wordplacement = 0;
     g.startpos = 1;
     if (g.wordplacement == 0)
-        sortLongestFirst(g.wcnt, {&g.clues});
+        sortLongestFirst(g, g.wcnt, {&g.clues});
     else if (g.wordplacement == 2)
-        shuffleWordList();
-    relayCrossword(window);
+        shuffleWordList(g);
+    relayCrossword(g, window);
 }
 
 // Answers the kind whose print options window opens next.
-PuzzleKind takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, Window& window,
-                                    DocumentRoutines& documents, const std::function<void()>& closeWindow) {
-    Globals& g = globals();
+PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringList& taken, bool wordsAndClues,
+                                    Window& window, DocumentRoutines& documents,
+                                    const std::function<void()>& closeWindow) {
     WaitCursor pointer;
     g.regen = 1;
     documents.newfw();
@@ -164,18 +158,17 @@ PuzzleKind takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, b
     }
     g.wcnt = n;
     closeWindow();
-    sortLongestFirst(g.wcnt, {&g.clues, &g.clist});
-    relistWords();
+    sortLongestFirst(g, g.wcnt, {&g.clues, &g.clist});
+    relistWords(g);
     pointer.restore();
-    showChangedPuzzle(window);
+    showChangedPuzzle(g, window);
     Instruct();
     return kind;
 }
 
 // Answers the kind whose print options window opens next.
-PuzzleKind takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
+PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
                              Window& window, const std::function<void()>& closeWindow) {
-    Globals& g = globals();
     if (kind.textsBeforeFoundWords)
         Instruct();
     WaitCursor pointer;
@@ -237,9 +230,8 @@ bool isUsableFoundWord(const QString& word) {
     return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }
 
-FoundWordsTaken UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
+FoundWordsTaken UseFoundWords(Globals& g, const QStringList& rows, bool wordsAndClues, Window& window,
                               DocumentRoutines& documents, const std::function<void()>& closeWindow) {
-    Globals& g = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind || kind->foundWords == FoundWordsStep::None)
         return {};
@@ -255,23 +247,23 @@ FoundWordsTaken UseFoundWords(const QStringList& rows, bool wordsAndClues, Windo
         return {};
     }
     if (needsMeanings(*kind, wordsAndClues) && !g.myDictionary) {
-        problemUsingDictionary();
+        problemUsingDictionary(g);
         return {};
     }
     FoundWordsTaken result{true, PuzzleKind::None};
     if (kind->foundWords == FoundWordsStep::NewCrossword)
-        takeIntoCrossword(taken, wordsAndClues, window, documents, closeWindow);
+        takeIntoCrossword(g, taken, wordsAndClues, window, documents, closeWindow);
     else if (kind->foundWords == FoundWordsStep::PrintedCrossword)
-        result.printOptions = takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, documents, closeWindow);
+        result.printOptions =
+            takeIntoPrintedCrossword(g, kind->kind, taken, wordsAndClues, window, documents, closeWindow);
     else
-        result.printOptions = takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
+        result.printOptions = takeIntoSecondSet(g, *kind, taken, wordsAndClues, window, closeWindow);
     window.recordEdit("kStepAddWords", EditStep::Layout);
     return result;
 }
 
-void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
+void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Window& window,
                    const std::function<void()>& closeWindow) {
-    Globals& g = globals();
     // Extra words only ever join the crossword's own word list.
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind || kind->foundWords != FoundWordsStep::NewCrossword) {
@@ -279,7 +271,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
         return;
     }
     if (wordsAndClues && !g.myDictionary && !rows.isEmpty()) {
-        problemUsingDictionary();
+        problemUsingDictionary(g);
         return;
     }
     g.regen = 1;
@@ -289,7 +281,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
             usable << row;
     const int room = std::max(0, kMaxFoundWords - g.wcnt);
     const int k = std::min(room, static_cast<int>(usable.size()));
-    const QString mark = languageMark();
+    const QString mark = languageMark(g);
     for (int i = 0; i < k; ++i) {
         const int p = g.wcnt + 1 + i;
         g.words(p) = usable.at(i);
@@ -299,8 +291,8 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
     g.MaxWords = 0;
     g.wordplacement = 0;
     g.startpos = 1;
-    sortLongestFirst(g.wcnt, {&g.clues});
-    relayCrossword(window);
+    sortLongestFirst(g, g.wcnt, {&g.clues});
+    relayCrossword(g, window);
     window.recordEdit("kStepAddWords", EditStep::Layout);
     closeWindow();
 }

@@ -10,6 +10,7 @@
 namespace qv {
 
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // Whether a found entry can go into a word list: one word (no blank inside) of more than one
@@ -30,13 +31,13 @@ struct FoundWordsTaken {
 // `wordsAndClues`; a new crossword is started through `documents`. `closeWindow` is called
 // once the words are taken, before the crossword is laid out. Nothing is taken (no rows, or a
 // kind that takes no dictionary words) leaves the window open.
-FoundWordsTaken UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
+FoundWordsTaken UseFoundWords(Globals& g, const QStringList& rows, bool wordsAndClues, Window& window,
                               DocumentRoutines& documents, const std::function<void()>& closeWindow);
 
 // The Add of the extra-words window: appends the found rows to the standard crossword's word
 // list (up to 199 words), orders the list longest first and lays the crossword out again.
 // Calls `closeWindow` at its end; with another puzzle kind it only closes the window.
-void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
+void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Window& window,
                    const std::function<void()>& closeWindow);
 
 } // namespace qv

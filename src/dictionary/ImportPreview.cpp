@@ -113,7 +113,7 @@ struct Candidate {
 };
 
 // Lines and words sort in the print language's alphabetical order, as the sheets print them.
-QCollator listOrder() { return printCollator(globals().PrintLanguage); }
+QCollator listOrder(const Globals& g) { return printCollator(g.PrintLanguage); }
 
 bool lineBefore(const QCollator& order, const QString& a, qsizetype ia, const QString& b, qsizetype ib) {
     const int c = order.compare(a, b);
@@ -134,7 +134,7 @@ bool candidateBefore(const QCollator& order, const Candidate& a, const Candidate
 
 } // namespace
 
-PreviewReading readPreviewLines(const QStringList& lines, int separator) {
+PreviewReading readPreviewLines(const Globals& g, const QStringList& lines, int separator) {
     PreviewReading r;
     std::vector<Candidate> read;
     std::optional<PreviewRow> refusal;
@@ -148,7 +148,7 @@ PreviewReading readPreviewLines(const QStringList& lines, int separator) {
     }
     // Each word once: of the rows of a word met again, the one the preview's order puts first,
     // which is the one kept of a list too long to hand over whole.
-    const QCollator order = listOrder();
+    const QCollator order = listOrder(g);
     QHash<QString, std::size_t> first;
     QSet<QString> named;
     for (std::size_t k = 0; k < read.size(); ++k) {
@@ -216,7 +216,8 @@ namespace {
 // line, and what the list leaves out.
 class RowsKept {
 public:
-    explicit RowsKept(int separator) : separator_(separator) {}
+    RowsKept(int separator, const QCollator& order)
+        : separator_(separator), order_(order), dropped_{kMaxImportedRows, order} {}
 
     void add(const QString& line, qsizetype index) {
         PreviewRow row;
@@ -299,22 +300,23 @@ public:
 private:
 
     int separator_;
-    QCollator order_ = listOrder();
+    QCollator order_;
     std::vector<Candidate> kept_;
     std::optional<Candidate> refusal_;
     std::optional<Candidate> last_;
     // Every word that gives a row, to count the rows left out.
     QSet<QString> words_;
-    WordsPastLimit dropped_{kMaxImportedRows, listOrder()};
+    WordsPastLimit dropped_;
 };
 
 } // namespace
 
-WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick) {
+WordClueSelection selectWordClueLines(const Globals& g, LineSource& lines, const std::function<void()>& tick) {
     // The separator is known only at the end (any TAB line makes it a TAB list), so the rows
     // are kept by both rules as the lines come.
-    RowsKept byTab(kTabSeparator);
-    RowsKept byColon(kColonSeparator);
+    const QCollator order = listOrder(g);
+    RowsKept byTab(kTabSeparator, order);
+    RowsKept byColon(kColonSeparator, order);
     WordClueSelection out;
     bool anyTab = false;
     // A list of ordinary length is handed over whole, lines without a row included, so its
@@ -347,7 +349,7 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
     out.leftOut.tooLong = kept.tooLong;
     out.leftOut.unread = kept.unread;
     if (wholeKept) {
-        sortForPrint(whole, globals().PrintLanguage);
+        sortForPrint(whole, g.PrintLanguage);
         out.lines = whole;
     } else {
         out.lines = kept.lines(&out.rowsLeftOut);
@@ -358,9 +360,9 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
 
 QStringList rtfPreviewLines(const QString& plainText) { return plainText.split(u'\n'); }
 
-void sortPreviewRows(std::vector<PreviewRow>& rows) {
+void sortPreviewRows(const Globals& g, std::vector<PreviewRow>& rows) {
     sortInOrder(
-        rows, listOrder(), [](const PreviewRow& r) { return r.word; },
+        rows, listOrder(g), [](const PreviewRow& r) { return r.word; },
         [](const PreviewRow& a, const PreviewRow& b) { return a.word < b.word; });
 }
 

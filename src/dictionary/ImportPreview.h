@@ -49,9 +49,9 @@ constexpr int kColonSeparator = 1;
 // is one with such a line; a TAB after the colon is part of a colon list's clue.
 bool tabSeparates(const QString& line);
 
-// Reads `lines` by the rules of `separator` (see readPreviewLine), each word once. Any other
-// code reads nothing.
-PreviewReading readPreviewLines(const QStringList& lines, int separator);
+// Reads `lines` by the rules of `separator` (see readPreviewLine), each word once, in the
+// alphabetical order of `g.PrintLanguage`. Any other code reads nothing.
+PreviewReading readPreviewLines(const Globals& g, const QStringList& lines, int separator);
 
 // The alert's text when OK refuses a list: "Import aborted.", and for a TAB list that a word
 // refused, which word and why. The preview sorts its rows, so the word that stopped the
@@ -79,8 +79,8 @@ QString previewFormatLabel(int textformat, int separator, bool windows1252 = fal
 QString previewRawText(const QStringList& lines);
 // The plain text of an RTF list split at every line feed; empty pieces are lines too.
 QStringList rtfPreviewLines(const QString& plainText);
-// Orders rows by word, ascending; equal words keep their order.
-void sortPreviewRows(std::vector<PreviewRow>& rows);
+// Orders rows by word, ascending in `g.PrintLanguage`; equal words keep their order.
+void sortPreviewRows(const Globals& g, std::vector<PreviewRow>& rows);
 
 // The word list holds at most this many imported rows.
 constexpr int kMaxImportedRows = 199;
@@ -110,8 +110,10 @@ struct WordClueSelection {
     // The words met again are the preview's to name, as it reads the lines.
     ListLeftOut leftOut{kMaxImportedRows};
 };
-// `tick` is called now and then while the lines are read.
-WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick = {});
+// `tick` is called now and then while the lines are read. Lines and words sort in the
+// alphabetical order of `g.PrintLanguage`.
+WordClueSelection selectWordClueLines(const Globals& g, LineSource& lines,
+                                      const std::function<void()>& tick = {});
 
 // Dictionary text: for each waiting line that makes an entry, "WORD:Meaning In Title Case".
 // A line is left out without a colon, with a key word (the text before the first colon,

@@ -57,8 +57,7 @@ GridGeometry gridGeometry(int width, int height, int columns, int rows) {
     return geo;
 }
 
-void resetgrid(int canvasWidth, int canvasHeight) {
-    Globals& g = globals();
+void resetgrid(Globals& g, int canvasWidth, int canvasHeight) {
     const GridGeometry geo = gridGeometry(canvasWidth, canvasHeight, g.xzone, g.yzone);
     g.xbox = geo.xbox;
     g.ybox = geo.ybox;
@@ -73,8 +72,7 @@ void resetgrid(int canvasWidth, int canvasHeight) {
     }
 }
 
-void CalculateRows(DrawingSurface&) {
-    Globals& g = globals();
+void CalculateRows(Globals& g) {
     const BlankEdges edges = blankEdges(g);
     g.xblankcntop = edges.rowsAbove;
     g.xblankcntbottom = edges.rowsBelow;
@@ -103,8 +101,7 @@ BlankEdges blankEdges(const Globals& g) {
     return edges;
 }
 
-CellIndex cellAtPoint(int x, int y) {
-    const Globals& g = globals();
+CellIndex cellAtPoint(const Globals& g, int x, int y) {
     // The leftmost column on screen is the last one of a right-to-left crossword.
     const ColumnOrder order = columnOrder(g);
     const int ox = g.gridx(std::clamp(order.shown(1), 1, 25), 1);

@@ -2,7 +2,6 @@
 
 namespace qv {
 
-class DrawingSurface;
 class Globals;
 
 // Cell size and top-left corner of the grid view's grid in a picture of the given size.
@@ -18,13 +17,13 @@ GridGeometry gridGeometry(int width, int height, int columns, int rows);
 
 // Recomputes xbox, ybox, gridx and gridy of the shared state for a grid view canvas of the
 // given size and the current grid size, as the next paint will draw it. Draws nothing.
-void resetgrid(int canvasWidth, int canvasHeight);
+void resetgrid(Globals& g, int canvasWidth, int canvasHeight);
 
 // Counts the blank rows above and below, and the blank columns left and right of, the used
 // part of the grid into xblankcntop / xblankcntbottom (rows) and yblankcntop /
 // yblankcntbottom (columns). With a shape applied the shape decides what is used, else the
-// letters do. The page `g` is not drawn on.
-void CalculateRows(DrawingSurface& g);
+// letters do.
+void CalculateRows(Globals& g);
 
 // The same counts, worked out from the puzzle without keeping them.
 struct BlankEdges {
@@ -42,6 +41,6 @@ struct CellIndex {
     int column = 1;
     int row = 1;
 };
-CellIndex cellAtPoint(int x, int y);
+CellIndex cellAtPoint(const Globals& g, int x, int y);
 
 } // namespace qv

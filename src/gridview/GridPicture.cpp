@@ -92,8 +92,7 @@ CellBlock pictureBlock(int position, int xzone, int yzone) {
     }
 }
 
-void placePictureBlock() {
-    Globals& g = globals();
+void placePictureBlock(PuzzleDocument& g) {
     int position = g.gposition;
     if (position == 6)
         position = rng().upTo(5);

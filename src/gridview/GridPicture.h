@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class PuzzleDocument;
+
 // The grid's background picture: reading it from an outside file, scaling it for print,
 // the block of cells reserved for it, and its text form.
 
@@ -41,7 +43,7 @@ CellBlock pictureBlock(int position, int xzone, int yzone);
 // Puts the picture in `Clipart` into the grid: `newbmp` 1 and the cell states of the
 // block of `gposition` (6 draws one of the blocks 1 to 5). Letters stay; an unknown
 // position leaves the cells as they are.
-void placePictureBlock();
+void placePictureBlock(PuzzleDocument& g);
 
 // A picture as one line of Base64 of its PNG data; empty for none.
 QString PictureToString(const QImage& pic);

@@ -79,7 +79,7 @@ void setPen(DrawingSurface& s, double size) {
 
 } // namespace
 
-GridView::GridView(Window& host) : host_(host) {}
+GridView::GridView(Window& host, Globals& state) : host_(host), state_(state) {}
 
 void GridView::setSurfaceFactory(SurfaceFactory factory) { factory_ = std::move(factory); }
 
@@ -126,7 +126,7 @@ QString GridView::manualPlacementTip() { return App::kManualPlacementTip(); }
 GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
     // A fresh picture of the canvas's size on the background colour; the module name is set
     // once the picture exists, so a failure before it reports no module.
-    Globals& g = globals();
+    Globals& g = state_;
     // A picture of the right size that nothing else shares is painted over as it stands: the
     // background fill below covers all of it, and a fresh one would cost a new allocation
     // at every paint.
@@ -142,8 +142,8 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
 }
 
 GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
-    Globals& g = globals();
-    g.rsMyModule = QStringLiteral("drawgrid");
+    Globals& g = state_;
+    drawingModule_ = QStringLiteral("drawgrid");
     setPen(s, 1);
     const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
     g.xbox = geo.xbox;
@@ -169,21 +169,23 @@ void GridView::drawPlaceholder(DrawingSurface& s, int W, int H) {
     s.setTransparency(0);
 }
 
+void GridView::reportFailure(std::exception_ptr failure) const { HandleMyError(failure, drawingModule_); }
+
 void GridView::reportOnce(std::exception_ptr failure) {
     // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
     // a failure that the next rebuilds meet again is reported once, not in an endless
     // succession of message boxes.
-    const QString report = errorReportText(failure);
+    const QString report = errorReportText(failure, drawingModule_);
     if (report != lastFailure_) {
         lastFailure_ = report;
-        HandleMyError(failure);
+        HandleMyError(failure, drawingModule_);
     }
 }
 
 bool GridView::paintsEmptyGrid() const { return emptyGridSize().has_value(); }
 
 void GridView::paintEmptyGrid(QPainter& painter) {
-    Globals& g = globals();
+    Globals& g = state_;
     try {
         const std::optional<QSize> size = emptyGridSize();
         if (!size)
@@ -196,7 +198,7 @@ void GridView::paintEmptyGrid(QPainter& painter) {
         if (g.newbmp == 2)
             drawPlaceholder(s, W, H);
         frameEveryCell(s, geo);
-        qv::resetgrid(W, H);
+        qv::resetgrid(state_, W, H);
         lastFailure_.clear();
     } catch (...) {
         reportOnce(std::current_exception());
@@ -213,7 +215,7 @@ void GridView::prepareCanvas() {
 }
 
 std::optional<QSize> GridView::emptyGridSize() const {
-    const Globals& g = globals();
+    const Globals& g = state_;
     if (factory_ || g.totalwords >= 1 || !g.Clipart.isNull())
         return std::nullopt;
     const QSize c = host_.canvasSize();
@@ -221,7 +223,7 @@ std::optional<QSize> GridView::emptyGridSize() const {
 }
 
 void GridView::rebuildGridPicture() {
-    Globals& g = globals();
+    Globals& g = state_;
     // Every paint rebuilds the grid, so that it always shows the puzzle as it stands.
     try {
         std::unique_ptr<DrawingSurface> s;
@@ -325,7 +327,7 @@ void GridView::rebuildEmptyGridPicture() {
 }
 
 void GridView::frameEveryCell(DrawingSurface& s, const GridGeometry& geo) {
-    const Globals& g = globals();
+    const Globals& g = state_;
     s.colour = kFrame;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
@@ -345,7 +347,7 @@ void GridView::frameEveryCell(DrawingSurface& s, const GridGeometry& geo) {
 void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters) {
     if (direction != 1 && direction != 2)
         return;
-    const Globals& g = globals();
+    const Globals& g = state_;
     const int x0 = g.gridx(column, row);
     const int y0 = g.gridy(column, row);
     // A right-to-left Across word runs leftwards from its first square.
@@ -358,7 +360,7 @@ void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direct
 }
 
 void GridView::highlightword() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.stophighlight)
         return;
     if (g.totalwords <= 0)
@@ -397,8 +399,8 @@ void GridView::highlightword() {
 }
 
 void GridView::drawScaledGrid(DrawingSurface& g) {
-    Globals& st = globals();
-    CalculateRows(g);
+    Globals& st = state_;
+    CalculateRows(st);
     if (st.scalex <= 1.0) {
         st.scalex = 1.0;
         st.scaley = 1.0;
@@ -529,13 +531,13 @@ void GridView::drawScaledGrid(DrawingSurface& g) {
 
 void GridView::resetgrid() {
     const QSize c = host_.canvasSize();
-    qv::resetgrid(std::max(1, c.width()), std::max(1, c.height()));
+    qv::resetgrid(state_, std::max(1, c.width()), std::max(1, c.height()));
 }
 
 // --- Background picture ------------------------------------------------------------------
 
 void GridView::removeShapeForPicture() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.applyshape = 0;
     for (int c = 0; c <= 25; ++c) {
         for (int r = 0; r <= 20; ++r) {
@@ -547,7 +549,7 @@ void GridView::removeShapeForPicture() {
 }
 
 void GridView::Loadgraphic() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.applyshape == 1)
         MessageOkCancel(App::kShapeCrosswordError(), App::kShapeCrosswordError1(), QString());
     const QString startIn = g.currentgdir.isEmpty()
@@ -584,12 +586,12 @@ void GridView::Loadgraphic() {
 }
 
 void GridView::SetGraphicLocation() {
-    placePictureBlock();
+    placePictureBlock(state_);
     host_.repaintGridLater();
 }
 
 void GridView::removegraphic() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.newbmp != 1) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert17(), QString());
         return;
@@ -621,7 +623,7 @@ void GridView::ExportAsPicture() {
 // --- Canvas events -----------------------------------------------------------------------
 
 bool GridView::PuzzleGrid_MouseDown(int x, int y) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.xs = g.gridx(1, 1);
     if (g.manualmode != 1)
         return true;
@@ -654,7 +656,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
         g.pdir = g.waitingword.direction;
     }
     // The cell under the pointer, by the geometry the view was last drawn with.
-    const CellIndex cell = cellAtPoint(x, y);
+    const CellIndex cell = cellAtPoint(state_, x, y);
     const QString& L = g.letter(cell.column, cell.row);
     bool acceptable = L.isEmpty() || L.compare(g.currword.left(1), Qt::CaseInsensitive) == 0;
     if (g.applyshape != 0 && g.grid(cell.column, cell.row) != 2)
@@ -690,7 +692,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
 }
 
 void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSite site) {
-    Globals& g = globals();
+    Globals& g = state_;
     // A word dragged out of the unused list waits for manual placement.
     if (!g.manualtext.isEmpty() && g.manualmode == 1)
         to.manual.showManualWnd();

@@ -21,6 +21,7 @@ class QPainter;
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 
 // An item dropped on the grid view or the main window, as far as the drop handling looks
 // at it: whether it carries a file, and its first file.
@@ -62,9 +63,10 @@ public:
     // Makes the drawing surface over a picture; another factory can stand in for the painter.
     using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(QImage& picture)>;
 
-    explicit GridView(Window& host);
+    GridView(Window& host, Globals& state);
 
     Window& host() { return host_; }
+    Globals& state() const { return state_; }
     void setSurfaceFactory(SurfaceFactory factory);
 
     // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
@@ -111,6 +113,9 @@ public:
     // The tip the grid view shows while a word waits to be placed by hand.
     static QString manualPlacementTip();
 
+    // Reports a failure of a click, key or drop on the grid the way a failed drawing is reported.
+    void reportFailure(std::exception_ptr failure) const;
+
 private:
     std::unique_ptr<DrawingSurface> openSurface(QImage& picture);
     // Starts a rebuild of Buffpicture: the new picture, its surface and the cell geometry.
@@ -136,8 +141,12 @@ private:
     std::optional<QSize> emptyGridSize() const;
 
     Window& host_;
+    Globals& state_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
+    // The drawing routine a report names: empty until the grid is first drawn, and from then
+    // on the grid's drawing, as every failure in the grid view follows one.
+    QString drawingModule_;
 };
 
 } // namespace qv

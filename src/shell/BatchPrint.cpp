@@ -264,8 +264,8 @@ bool setUpPrintedKind(const CommandLine& line) {
     }
     // The kind chooser's Continue, then Use Current in the word source window.
     g.Pworksheet = kind;
-    confirmPickedKind();
-    if (useCurrentWords([] { Instruct(); }) == UseCurrentOutcome::NoCurrentPuzzle)
+    confirmPickedKind(g);
+    if (useCurrentWords(g, [] { Instruct(); }) == UseCurrentOutcome::NoCurrentPuzzle)
         return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
     switch (kind) {
     case PuzzleKind::CommunicativeCrossword:

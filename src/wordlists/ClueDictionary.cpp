@@ -98,7 +98,7 @@ void loadDefault(Globals& g, const QString& code) {
         return;
     }
     g.tempwc = *lines;
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     g.TheirDict = false;
 }
 
@@ -120,7 +120,7 @@ bool openUserDictionary(Globals& g, const QString& path) {
     }
     g.sseparator = 1;
     g.tempwc = splitLines(text);
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     // The user's choice stays in use: the default dictionary does not replace it later.
     g.TheirDict = true;
     return true;

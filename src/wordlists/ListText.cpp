@@ -270,12 +270,12 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
     return out;
 }
 
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, ListLeftOut* leftOut) {
+std::vector<PreviewRow> mixedWordClueRows(const Globals& g, LineSource& lines, int separator, ListLeftOut* leftOut) {
     const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     std::vector<PreviewRow> rows;
     WordsOnce once;
-    auto keepFirst = [&rows, leftOut] {
-        sortPreviewRows(rows);
+    auto keepFirst = [&g, &rows, leftOut] {
+        sortPreviewRows(g, rows);
         if (rows.size() > static_cast<size_t>(kMaxImportedRows)) {
             if (leftOut)
                 for (size_t i = static_cast<size_t>(kMaxImportedRows); i < rows.size(); ++i)

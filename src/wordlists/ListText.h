@@ -15,6 +15,7 @@
 
 namespace qv {
 
+class Globals;
 struct PreviewRow;
 
 // The text rules every word list reader shares, as pure functions over lines and texts.
@@ -55,7 +56,8 @@ QStringList launchlistWords(const QString& language, const QStringList& lines, b
 // OK would take of them, the first 199 by word, so no more than twice that many are held at a
 // time.
 // The words of the rows past those go to `leftOut`, when given, with the rest it leaves out.
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, ListLeftOut* leftOut = nullptr);
+std::vector<PreviewRow> mixedWordClueRows(const Globals& g, LineSource& lines, int separator,
+                                          ListLeftOut* leftOut = nullptr);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199. A word/clue line gives its word as Loadlist's does.
 // `tick` is called now and then while the lines are read.

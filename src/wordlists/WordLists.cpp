@@ -273,7 +273,7 @@ void launchRows(Globals& g, Window& host, DocumentRoutines& documents, const std
 }
 
 bool launchWordClueList(Globals& g, Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    const PreviewReading reading = readPreviewLines(g, found.lines, found.separator);
     if (reading.refused) {
         MessageOk(App::kErrorAlert(), importAbortedText(reading));
         return false;
@@ -300,7 +300,7 @@ bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QSt
     qsizetype withText = 0;
     if (!readListLines(file, [&](LineSource& lines) {
             CountedTextLines counted(lines);
-            found = selectWordClueLines(counted);
+            found = selectWordClueLines(g, counted);
             withText = counted.withText;
         }))
         return false;
@@ -310,7 +310,7 @@ bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QSt
     if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
         std::vector<PreviewRow> rows;
         ListLeftOut leftOut(kMaxImportedRows, printCollator(g.PrintLanguage));
-        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(lines, found.separator, &leftOut); }))
+        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(g, lines, found.separator, &leftOut); }))
             return false;
         tellLeftOut(leftOut);
         if (!rows.empty())
@@ -471,7 +471,7 @@ bool previewRtfWordClue(Globals& g, const QByteArray& data) {
     g.RTFtext = decodeText(data, &g.importWindows1252);
     const QStringList lines = splitLines(RtfText::toPlainText(data));
     StringLines source(lines);
-    const WordClueSelection found = selectWordClueLines(source);
+    const WordClueSelection found = selectWordClueLines(g, source);
     g.sseparator = found.separator;
     if (found.separator == -1) {
         formatError();
@@ -511,7 +511,7 @@ std::optional<WordClueSelection> selectFromFile(Globals& g, QFile& f) {
         // far it has come.
         WaitCursor pointer;
         Progress progress(App::kReadingTheList(), f.size());
-        found = selectWordClueLines(reader, [&] { progress.advance(reader.bytesRead()); });
+        found = selectWordClueLines(g, reader, [&] { progress.advance(reader.bytesRead()); });
     }
     if (reader.notText()) {
         showNotTextError();
@@ -568,7 +568,7 @@ bool LoadWordClueEncrypted(Globals& g, Window& host) {
     const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
-    return handOverWordClue(g, selectWordClueLines(source));
+    return handOverWordClue(g, selectWordClueLines(g, source));
 }
 
 bool LoadWordClue1(Globals& g) {

@@ -46,7 +46,7 @@ TEST_F(KindChoice, ContinueMakesThePickedKindCurrentWithoutAShape) {
         g.Pworksheet = kindFromCode(picked);
         g.worksheet = PuzzleKind::StandardCrossword;
         g.Puzzleshape = 1;
-        confirmPickedKind();
+        confirmPickedKind(globals());
         EXPECT_EQ(kindCode(g.worksheet), picked);
         EXPECT_EQ(g.Puzzleshape, 0);
     }
@@ -64,7 +64,7 @@ TEST_F(KindChoice, CancelEmptiesTheListsUpToThePlacedCount) {
         g.ftotalwords = 18;
         g.worksheet = PuzzleKind::NoPeekyCrossword;
         g.Pworksheet = PuzzleKind::NoPeekyCrossword;
-        cancelKindChoice();
+        cancelKindChoice(globals());
         for (int i = 0; i <= 20; ++i) {
             const bool emptied = i <= placed;
             EXPECT_EQ(g.flist(i).isEmpty(), emptied) << placed << " " << i;

@@ -110,7 +110,7 @@ TEST_F(WordSourceTest, UseCurrentCopiesWhatEachKindWorksOn) {
         instructCalls = 0;
         g.Pworksheet = kindFromCode(r.kind);
         g.worksheet = PuzzleKind::StandardCrossword;
-        EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::OpenOptions) << r.kind;
+        EXPECT_EQ(useCurrentWords(globals(), instruct()), UseCurrentOutcome::OpenOptions) << r.kind;
         EXPECT_EQ(kindCode(g.worksheet), r.kind);
         EXPECT_EQ(g.loadpuzzle, 0) << r.kind;
         EXPECT_EQ(instructWhen(), r.instruct) << r.kind;
@@ -136,7 +136,7 @@ TEST_F(WordSourceTest, UseCurrentForTheStandardCrosswordLaysItOutAnew) {
     g.relnum = 1;
     g.Pworksheet = PuzzleKind::StandardCrossword;
     g.loadpuzzle = 1;
-    EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::OpenOptions);
+    EXPECT_EQ(useCurrentWords(globals(), instruct()), UseCurrentOutcome::OpenOptions);
     EXPECT_GE(g.totalwords, 2);
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_EQ(g.relnum, g.totalwords);
@@ -153,7 +153,7 @@ TEST_F(WordSourceTest, CrosswordKindsWithoutAPlacedWordCopyNothing) {
         g.fwcnt = 5;
         g.Pworksheet = kindFromCode(kind);
         instructCalls = 0;
-        EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::NoCurrentPuzzle) << kind;
+        EXPECT_EQ(useCurrentWords(globals(), instruct()), UseCurrentOutcome::NoCurrentPuzzle) << kind;
         EXPECT_EQ(kindCode(g.worksheet), kind);
         EXPECT_EQ(g.fwords(1), "OLD");
         EXPECT_EQ(g.fwcnt, 5);
@@ -161,7 +161,7 @@ TEST_F(WordSourceTest, CrosswordKindsWithoutAPlacedWordCopyNothing) {
     }
     // A kind without a way of its own only changes the current kind.
     g.Pworksheet = PuzzleKind::ClueWordScramble;
-    EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::Nothing);
+    EXPECT_EQ(useCurrentWords(globals(), instruct()), UseCurrentOutcome::Nothing);
     EXPECT_EQ(g.worksheet, PuzzleKind::ClueWordScramble);
     EXPECT_EQ(instructCalls, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(OpenListTest, StandardCrosswordRemindsOfTheCluesOnlyAfterALoadedList) {
         alerts.shown.clear();
         instructCalls = 0;
         dialogs.choose(r.chosen);
-        const OpenListOutcome out = openWordListFor(host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
         EXPECT_EQ(out.notice, r.loaded ? App::kErrorAlert19() : QString()) << r.chosen.toStdString();
         EXPECT_FALSE(out.openOptions);
         EXPECT_EQ(instructCalls, 0);
@@ -214,7 +214,7 @@ TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
     g.Puzzletitle = "Mine";
     g.fxzone = g.fyzone = 12; // the letter grid the words are laid out in
     dialogs.choose(list);
-    const OpenListOutcome out = openWordListFor(host, host, instruct());
+    const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
     EXPECT_TRUE(out.openOptions);
     EXPECT_TRUE(out.notice.isEmpty());
     EXPECT_EQ(instructCalls, 0);
@@ -231,7 +231,7 @@ TEST_F(OpenListTest, ACancelledDialogChangesNothing) {
         g.fxzone = 11;
         host.log.clear();
         instructCalls = 0;
-        const OpenListOutcome out = openWordListFor(host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
         EXPECT_FALSE(out.openOptions) << kind;
         EXPECT_TRUE(out.notice.isEmpty()) << kind;
         EXPECT_EQ(instructCalls, 0) << kind;
@@ -257,7 +257,7 @@ TEST_F(OpenListTest, DefinitionsAndScrambleWarnOfWhatTheListLacks) {
         g.currentclueless = 1;
         instructCalls = 0;
         dialogs.choose(list);
-        const OpenListOutcome out = openWordListFor(host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
         EXPECT_EQ(out.notice, r.notice) << r.kind;
         EXPECT_TRUE(out.openOptions) << r.kind;
         EXPECT_EQ(instructCalls, 1) << r.kind;

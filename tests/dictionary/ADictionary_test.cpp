@@ -14,11 +14,11 @@ class DictionaryStore : public test::PuzzleFixture {
 protected:
     ADictionary load(const QStringList& lines) {
         g.tempwc = lines;
-        return ADictionary(QStringLiteral("source"));
+        return ADictionary(globals(), QStringLiteral("source"));
     }
     QStringList find(const ADictionary& d, const QString& pattern) {
         QStringList found;
-        d.FindInDictionary(pattern, found);
+        d.FindInDictionary(globals(), pattern, found);
         return found;
     }
 };
@@ -138,9 +138,9 @@ TEST_F(DictionaryStore, PatternsBuildTheirExpressionsAndFindTheirWords) {
 TEST_F(DictionaryStore, ResultsComeOnceInStoreOrder) {
     const ADictionary d = load({QStringLiteral("ZULU:z"), QStringLiteral("ALFA:a"), QStringLiteral("zulu:again")});
     QStringList found;
-    EXPECT_TRUE(d.FindInDictionary(QStringLiteral("{4}"), found));
+    EXPECT_TRUE(d.FindInDictionary(globals(), QStringLiteral("{4}"), found));
     EXPECT_EQ(found, (QStringList{QStringLiteral("ZULU"), QStringLiteral("ALFA")}));
-    EXPECT_FALSE(d.FindInDictionary(QStringLiteral("{9}"), found));
+    EXPECT_FALSE(d.FindInDictionary(globals(), QStringLiteral("{9}"), found));
     EXPECT_TRUE(found.isEmpty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(DictionaryStore, RefusedPatternsFailAndLeaveNothing) {
         SCOPED_TRACE(bad);
         QStringList found{QStringLiteral("old")};
         g.dictclues = {QStringLiteral("old")};
-        EXPECT_THROW(d.FindInDictionary(QString::fromUtf8(bad), found), RegexPatternError);
+        EXPECT_THROW(d.FindInDictionary(globals(), QString::fromUtf8(bad), found), RegexPatternError);
         EXPECT_TRUE(found.isEmpty());
         EXPECT_TRUE(g.dictclues.isEmpty());
     }
@@ -160,7 +160,7 @@ TEST_F(DictionaryStore, ChineseIgnoresThePattern) {
     const ADictionary d = load({QStringLiteral("CAT:c"), QStringLiteral("A1:a"), QString::fromUtf8("中文:z")});
     g.PrintLanguage = QStringLiteral("cn");
     QStringList found;
-    EXPECT_TRUE(d.FindInDictionary(QStringLiteral("a b"), found));
+    EXPECT_TRUE(d.FindInDictionary(globals(), QStringLiteral("a b"), found));
     EXPECT_EQ(found.size(), 3);
 }
 

@@ -4,6 +4,7 @@
 
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
+#include "model/Globals.h"
 #include "wordlists/ClueDictionary.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ Offered offeredBy(const QString& folder, const QString& clueFile, const QString&
     if (read.store) {
         // What the broadest pattern finds is every word a search can list.
         QStringList found;
-        read.store->FindInDictionary(QStringLiteral("{1,}"), found);
+        read.store->FindInDictionary(globals(), QStringLiteral("{1,}"), found);
         for (const QString& word : found)
             o.fromDatabase << word + u':' + read.store->GetDefinition(word);
     }

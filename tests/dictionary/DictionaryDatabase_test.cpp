@@ -69,7 +69,7 @@ TEST_F(DictionaryDatabases, RowsAreStoredCleanAndReadBackInOrder) {
     EXPECT_EQ(tableStatement(path, key),
               QStringLiteral("CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)"));
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, key, lines), DictionaryReadResult::Read);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("CAT : a small feline   animal"),
                                   QString::fromUtf8("DÉJÀ : already"), QStringLiteral("CAT : second row"),
                                   QStringLiteral("O'NEIL : it's; DROP TABLE MyDict")}));
@@ -151,7 +151,7 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
         {"Dictionary_Swedish_Crypto.sqlite", "Swedish", DictionaryProblem::TooLarge,
          "is larger than any dictionary and was not read"},
     };
-    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    ASSERT_TRUE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
     const auto english = g.myDictionary;
     const auto connection = g.mDBSQLite;
     g.tempwc = {QStringLiteral("KEPT : lines of an earlier read")};
@@ -164,7 +164,7 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
         }
         alerts.plain.clear();
         alerts.shown.clear();
-        EXPECT_FALSE(loadDictionaryLanguage(file));
+        EXPECT_FALSE(loadDictionaryLanguage(globals(), file));
         const QString reason = QString::fromLatin1(c.reason);
         EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database\nThe %1 "
                                                                     "dictionary %2.")
@@ -173,14 +173,14 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
         EXPECT_FALSE(g.myDictionary);
         EXPECT_EQ(g.mDBSQLite, connection);
         EXPECT_EQ(g.tempwc, QStringList{QStringLiteral("KEPT : lines of an earlier read")});
-        const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral("{4}"));
+        const DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral("{4}"));
         EXPECT_EQ(out.result, SearchResult::Failed);
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
         EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("The %1 dictionary is not available: it %2.")
                                                    .arg(QLatin1String(c.language), reason));
         // The language read before comes back at once, without a new read.
-        EXPECT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+        EXPECT_TRUE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
         EXPECT_EQ(g.myDictionary, english);
         EXPECT_EQ(g.mDBSQLite, connection);
         EXPECT_TRUE(dictionaryUnavailable().isEmpty());
@@ -191,12 +191,12 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
 TEST_F(DictionaryDatabases, AChangedFileIsReadAgain) {
     make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("CAT"), QStringLiteral("feline")}},
          defaultDictionaryKeyText());
-    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    ASSERT_TRUE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
     const auto first = g.myDictionary;
     make(QStringLiteral("Dictionary_English_Crypto.sqlite"),
          {{QStringLiteral("OWL"), QStringLiteral("bird")}, {QStringLiteral("EMU"), QStringLiteral("bird too")}},
          defaultDictionaryKeyText());
-    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    ASSERT_TRUE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
     EXPECT_NE(g.myDictionary, first);
     EXPECT_EQ(g.myDictionary->words(), (QStringList{QStringLiteral("OWL"), QStringLiteral("EMU")}));
     EXPECT_TRUE(g.dictwordlist.isEmpty()); // no stale copy of the first file's words
@@ -249,9 +249,9 @@ TEST_F(DictionaryDatabases, RowsReadStraightIntoTheStoreMatchTheirLines) {
              "('d\xC3\xA9j\xC3\xA0', 'already'), ('\xC3\xA9t\xC3\xA9', 'summer'),"
              "('TAB', char(9) || 'tabbed' || char(9));");
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, key, lines), DictionaryReadResult::Read);
     g.tempwc = lines;
-    const ADictionary fromLines(path);
+    const ADictionary fromLines(globals(), path);
     const DictionaryRead read = readDictionaryStore(path, key);
     ASSERT_EQ(read.problem, DictionaryProblem::None);
     ASSERT_TRUE(read.store);
@@ -269,17 +269,17 @@ TEST_F(DictionaryDatabases, RowsReadStraightIntoTheStoreMatchTheirLines) {
 TEST_F(DictionaryDatabases, ChineseIsNotAvailable) {
     make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("CAT"), QStringLiteral("feline")}},
          defaultDictionaryKeyText());
-    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    ASSERT_TRUE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
     g.PrintLanguage = QStringLiteral("cn");
     g.initmsg = 1;
-    EXPECT_FALSE(loadDictionaryLanguage(QStringLiteral("Dictionary_Chinese_Crypto.sqlite")));
+    EXPECT_FALSE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_Chinese_Crypto.sqlite")));
     const QString text = QStringLiteral("The Chinese dictionary is not available.");
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
     EXPECT_EQ(alerts.shown[0].explanation, text);
     EXPECT_FALSE(g.myDictionary);
     // The search names the language and lists no English word under it.
-    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral(".*"));
+    const DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral(".*"));
     EXPECT_EQ(out.result, SearchResult::Failed);
     EXPECT_TRUE(out.rows.isEmpty());
     ASSERT_EQ(alerts.shown.size(), 2u);
@@ -294,12 +294,12 @@ TEST_F(DictionaryDatabases, TheSettingNamesThePassphrase) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/QVX6Settings.ini");
     make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("OWL"), QStringLiteral("bird")}},
          QStringLiteral("deployment passphrase"));
-    EXPECT_FALSE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    EXPECT_FALSE(loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite")));
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
         settings.setValue(QStringLiteral("Dictionaries/KeyText"), QStringLiteral("deployment passphrase"));
     }
-    const bool loaded = loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite"));
+    const bool loaded = loadDictionaryLanguage(globals(), QStringLiteral("Dictionary_English_Crypto.sqlite"));
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
         settings.remove(QStringLiteral("Dictionaries/KeyText"));
@@ -316,19 +316,19 @@ TEST(ShippedDictionary, EnglishOpensWithTheConfiguredKeyOnly) {
     resetGlobals();
     const QString path = QStringLiteral(QV_RESOURCE_BUILD_DIR "/dictionaries/Dictionary_English_Crypto.sqlite");
     QStringList lines;
-    EXPECT_EQ(readDictionaryDatabase(path, QStringLiteral("not the passphrase"), lines),
+    EXPECT_EQ(readDictionaryDatabase(globals(), path, QStringLiteral("not the passphrase"), lines),
               DictionaryReadResult::CannotConnect);
-    ASSERT_EQ(readDictionaryDatabase(path, dictionaryKeyText(), lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, dictionaryKeyText(), lines), DictionaryReadResult::Read);
     EXPECT_GT(lines.size(), 50000);
     globals().tempwc = lines;
-    const ADictionary d(path);
+    const ADictionary d(globals(), path);
     for (const char* word : {"CAT", "HOUSE"}) {
         const QString meaning = d.GetDefinition(QString::fromLatin1(word));
         EXPECT_FALSE(meaning.isEmpty()) << word;
         EXPECT_FALSE(meaning.contains(QStringLiteral("is not in this Dictionary"))) << word;
     }
     QStringList found;
-    EXPECT_TRUE(d.FindInDictionary(QStringLiteral("{1,}LY"), found));
+    EXPECT_TRUE(d.FindInDictionary(globals(), QStringLiteral("{1,}LY"), found));
     EXPECT_TRUE(found.contains(QStringLiteral("ONLY")));
     resetGlobals();
 }

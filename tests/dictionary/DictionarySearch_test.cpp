@@ -16,7 +16,7 @@ protected:
         g.tempwc.clear();
         for (const QString& w : words)
             g.tempwc << w + QStringLiteral(" : meaning of ") + w;
-        g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+        g.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("test"));
     }
     static QStringList numbered(const QString& stem, int n) {
         QStringList out;
@@ -88,14 +88,14 @@ TEST_F(DictionarySearching, ChinesePicksPreferLongWordsAndAlwaysEnd) {
 
 TEST_F(DictionarySearching, AllMatchesFitAndAreListedSorted) {
     loadWords({QStringLiteral("ZEBU"), QStringLiteral("ABLE"), QStringLiteral("cat"), QStringLiteral("MOTH")});
-    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral("{4}"));
+    const DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral("{4}"));
     EXPECT_EQ(out.result, SearchResult::Found);
     EXPECT_EQ(out.rows, (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU")}));
     EXPECT_EQ(g.MaxWords, 3);
     // The first search of the run names the dictionary; the second does not.
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("The default dictionary is English"));
-    runDictionarySearch(QStringLiteral("30"), QStringLiteral("{4}"));
+    runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral("{4}"));
     EXPECT_EQ(alerts.shown.size(), 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(DictionarySearching, FoundWordsAreInTheDictionaryLanguagesOrder) {
     loadWords({QStringLiteral("ZEBRE"), QString::fromUtf8("ÉCLAIR"), QStringLiteral("EAGLE"), QString::fromUtf8("ŒUFS"),
                QStringLiteral("ORGE")});
     g.initmsg = 1;
-    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QString());
+    const DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("30"), QString());
     EXPECT_EQ(out.rows, (QStringList{QStringLiteral("EAGLE"), QString::fromUtf8("ÉCLAIR"), QString::fromUtf8("ŒUFS"),
                                      QStringLiteral("ORGE"), QStringLiteral("ZEBRE")}));
 }
@@ -112,24 +112,24 @@ TEST_F(DictionarySearching, FoundWordsAreInTheDictionaryLanguagesOrder) {
 TEST_F(DictionarySearching, MoreMatchesThanTheMaximumArePickedAtRandom) {
     loadWords(numbered(QStringLiteral("WORD"), 50));
     g.initmsg = 1;
-    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("12.9"), QString());
+    const DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("12.9"), QString());
     EXPECT_TRUE(out.patternDefaulted);
     EXPECT_FALSE(out.maxCorrected);
     EXPECT_EQ(out.rows.size(), 12);
     EXPECT_EQ(g.MaxWords, 12);
     QStringList sorted = out.rows;
-    sortFoundWords(sorted);
+    sortFoundWords(globals(), sorted);
     EXPECT_EQ(out.rows, sorted);
 }
 
 TEST_F(DictionarySearching, FailuresAndMissesAreReported) {
     g.initmsg = 1;
-    DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral("{4}"));
+    DictionarySearchOutcome out = runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral("{4}"));
     EXPECT_EQ(out.result, SearchResult::Failed);
     loadWords({QStringLiteral("CAT")});
-    out = runDictionarySearch(QStringLiteral("30"), QStringLiteral("a b"));
+    out = runDictionarySearch(globals(), QStringLiteral("30"), QStringLiteral("a b"));
     EXPECT_EQ(out.result, SearchResult::Failed);
-    out = runDictionarySearch(QStringLiteral("0"), QStringLiteral("{9}"));
+    out = runDictionarySearch(globals(), QStringLiteral("0"), QStringLiteral("{9}"));
     EXPECT_EQ(out.result, SearchResult::NoMatch);
     EXPECT_TRUE(out.maxCorrected);
     EXPECT_TRUE(out.rows.isEmpty());

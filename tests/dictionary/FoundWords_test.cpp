@@ -40,7 +40,7 @@ protected:
         g.tempwc = {QStringLiteral("ABLE : capable"), QStringLiteral("CAT : feline"),
                     QStringLiteral("ELEPHANT : big animal"), QStringLiteral("MOTH : insect"),
                     QStringLiteral("OX : bovine")};
-        g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+        g.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("test"));
         g.worksheet = PuzzleKind::StandardCrossword;
         g.PrintLanguage = QStringLiteral("Default");
         window.restart();
@@ -49,7 +49,7 @@ protected:
     bool use(const QStringList& rows, bool wordsAndClues = true) {
         g.MaxWords = static_cast<int>(rows.size());
         const FoundWordsTaken taken =
-            UseFoundWords(rows, wordsAndClues, window, window, [this] { window.record(QStringLiteral("close")); });
+            UseFoundWords(globals(), rows, wordsAndClues, window, window, [this] { window.record(QStringLiteral("close")); });
         if (taken.printOptions != PuzzleKind::None)
             window.record(QStringLiteral("print%1").arg(kindCode(taken.printOptions)));
         return taken.taken;
@@ -115,7 +115,8 @@ TEST_F(TakingFoundWords, OnlySingleWordsOfTwoOrMoreLettersAreTaken) {
     window.restart();
     EXPECT_FALSE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM"), banana}));
     g.MaxWords = 0;
-    const FoundWordsTaken none = UseFoundWords(rows, true, window, window, [this] { window.record(QStringLiteral("close")); });
+    const FoundWordsTaken none =
+        UseFoundWords(globals(), rows, true, window, window, [this] { window.record(QStringLiteral("close")); });
     EXPECT_FALSE(none.taken);
     EXPECT_EQ(none.printOptions, PuzzleKind::None);
     EXPECT_TRUE(window.log.isEmpty());
@@ -123,7 +124,7 @@ TEST_F(TakingFoundWords, OnlySingleWordsOfTwoOrMoreLettersAreTaken) {
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError1());
     g.MaxWords = 30;
-    EXPECT_TRUE(UseFoundWords({QStringLiteral("MOTH")}, true, window, window, [] {}).taken);
+    EXPECT_TRUE(UseFoundWords(globals(), {QStringLiteral("MOTH")}, true, window, window, [] {}).taken);
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("MOTH")});
 }
 
@@ -188,7 +189,7 @@ TEST_F(TakingFoundWords, OtherKindsDoNothing) {
 class AddingExtraWords : public TakingFoundWords {
 protected:
     void add(const QStringList& found, bool wordsAndClues = true) {
-        AddExtraWords(found, wordsAndClues, window, [this] { window.record(QStringLiteral("close")); });
+        AddExtraWords(globals(), found, wordsAndClues, window, [this] { window.record(QStringLiteral("close")); });
     }
 };
 

@@ -74,13 +74,13 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
         {"colon, a word twice with two clues", {"dog:Pet", "DOG:Barker"}, 1, {{"DOG", "Barker"}}, false, false},
     };
     for (const ReadingCase& c : cases) {
-        PreviewReading r = readPreviewLines(c.lines, c.separator);
-        sortPreviewRows(r.rows);
+        PreviewReading r = readPreviewLines(globals(), c.lines, c.separator);
+        sortPreviewRows(globals(), r.rows);
         EXPECT_EQ(r.rows, c.rows) << c.name;
         EXPECT_EQ(r.refused, c.refused) << c.name;
         EXPECT_EQ(r.warn, c.warn) << c.name;
     }
-    const PreviewReading twice = readPreviewLines({"DOG\tBarker", "DOG\tBarker", "dog\tPet", "EMU\tbird"}, 0);
+    const PreviewReading twice = readPreviewLines(globals(), {"DOG\tBarker", "DOG\tBarker", "dog\tPet", "EMU\tbird"}, 0);
     EXPECT_EQ(twice.repeated.named(), QStringList{"DOG"});
     EXPECT_EQ(twice.repeated.explanation(), QStringLiteral("1 word is in the list more than once and is taken once: DOG"));
 }
@@ -109,7 +109,7 @@ TEST(ImportPreview, NamesWhatALineLeavesOut) {
 
     const QStringList file{"CAT:pet", ":no word", "A:article", letters(26) + ":too long", "EMU:bird"};
     StringLines source(file);
-    const WordClueSelection found = selectWordClueLines(source);
+    const WordClueSelection found = selectWordClueLines(globals(), source);
     EXPECT_EQ(found.leftOut.unread.named(), (QStringList{":no word", "A:article"}));
     EXPECT_EQ(found.leftOut.tooLong.named(), QStringList{letters(26)});
 }
@@ -126,8 +126,8 @@ FullReading readTheLongWay(const QStringList& fileLines) {
     const WordClueLines found = collectWordClueLines(fileLines);
     QStringList lines = found.lines;
     sortForPrint(lines, globals().PrintLanguage);
-    PreviewReading r = readPreviewLines(lines, found.separator);
-    sortPreviewRows(r.rows);
+    PreviewReading r = readPreviewLines(globals(), lines, found.separator);
+    sortPreviewRows(globals(), r.rows);
     return {importedRows(r.rows), static_cast<qsizetype>(r.rows.size()), r.refused, found.separator};
 }
 
@@ -159,7 +159,7 @@ TEST(ImportPreview, ChosenLinesGiveWhatTheWholeListGives) {
                 fileLines << QStringLiteral("ICE CREAM\tcold");
         }
         StringLines source(fileLines);
-        const WordClueSelection chosen = selectWordClueLines(source);
+        const WordClueSelection chosen = selectWordClueLines(globals(), source);
         const FullReading full = readTheLongWay(fileLines);
         const std::string name = "round " + std::to_string(round);
         EXPECT_EQ(chosen.separator, full.separator) << name;
@@ -171,8 +171,8 @@ TEST(ImportPreview, ChosenLinesGiveWhatTheWholeListGives) {
         } else {
             EXPECT_LE(chosen.lines.size(), kMaxImportedRows + 1) << name;
         }
-        PreviewReading r = readPreviewLines(chosen.lines, chosen.separator);
-        sortPreviewRows(r.rows);
+        PreviewReading r = readPreviewLines(globals(), chosen.lines, chosen.separator);
+        sortPreviewRows(globals(), r.rows);
         EXPECT_EQ(r.refused, full.refused) << name;
         if (full.refused)
             continue; // a refused list imports nothing
@@ -235,8 +235,8 @@ TEST(ImportPreview, ControlBytesReachNoWordOrClue) {
         {"colon, a TAB in a clue stays", {"CAT:small\tpet\x0c"}, 1, {{"CAT", "small\tpet"}}, false, false},
     };
     for (const ReadingCase& c : cases) {
-        PreviewReading r = readPreviewLines(c.lines, c.separator);
-        sortPreviewRows(r.rows);
+        PreviewReading r = readPreviewLines(globals(), c.lines, c.separator);
+        sortPreviewRows(globals(), r.rows);
         EXPECT_EQ(r.rows, c.rows) << c.name;
         EXPECT_EQ(r.refused, c.refused) << c.name;
 
@@ -283,8 +283,8 @@ TEST(ImportPreview, AnswersTakeNoInvisibleMarkNorDoubledBlank) {
          false},
     };
     for (const auto& c : cases) {
-        PreviewReading r = readPreviewLines(c.lines, c.separator);
-        sortPreviewRows(r.rows);
+        PreviewReading r = readPreviewLines(globals(), c.lines, c.separator);
+        sortPreviewRows(globals(), r.rows);
         EXPECT_EQ(r.refused, c.refused) << c.name;
         if (c.refused)
             continue; // a refused list imports nothing
@@ -381,7 +381,7 @@ TEST_F(ImportedDatabases, BuiltFileReadsBackInOrderUnderTheKeyOnly) {
     const QStringList source{"ZEBU : ox", "CAT : animal: pet", "CAT : feline", "ABLE : capable"};
     const QString path = build(source, key);
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, key, lines), DictionaryReadResult::Read);
     EXPECT_EQ(lines, (QStringList{"ZEBU : ox", "CAT : animal", "CAT : feline", "ABLE : capable"}));
     // Reading back and building again gives the same lines.
     const QString again = tmp.filePath("again.sqlite");
@@ -389,12 +389,13 @@ TEST_F(ImportedDatabases, BuiltFileReadsBackInOrderUnderTheKeyOnly) {
     auto db = buildDictionaryInMemory(dictionaryRowsFromLines(lines), &error);
     ASSERT_TRUE(exportDictionaryDatabase(db.get(), again, key, &error)) << qPrintable(error);
     QStringList reread;
-    ASSERT_EQ(readDictionaryDatabase(again, key, reread), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), again, key, reread), DictionaryReadResult::Read);
     EXPECT_EQ(reread, lines);
 
     QStringList untouched{"keep"};
-    EXPECT_EQ(readDictionaryDatabase(path, QStringLiteral("wrong"), untouched), DictionaryReadResult::CannotConnect);
-    EXPECT_EQ(readDictionaryDatabase(path, QString(), untouched), DictionaryReadResult::CannotConnect);
+    EXPECT_EQ(readDictionaryDatabase(globals(), path, QStringLiteral("wrong"), untouched),
+              DictionaryReadResult::CannotConnect);
+    EXPECT_EQ(readDictionaryDatabase(globals(), path, QString(), untouched), DictionaryReadResult::CannotConnect);
     EXPECT_EQ(untouched, QStringList{"keep"});
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -491,7 +492,7 @@ TEST_F(ImportedDatabases, TwoWindowsSavingTheSameFileAtOnceBothSucceed) {
     EXPECT_TRUE(other.saved) << qPrintable(other.error);
     EXPECT_TRUE(saved) << qPrintable(error);
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, key, lines), DictionaryReadResult::Read);
     EXPECT_TRUE(lines == many) << "the file holds " << lines.size() << " rows, from " << qPrintable(lines.value(0));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"backup3.sqlite"});
 }
@@ -539,7 +540,7 @@ TEST_F(ImportedDatabases, ACopyAKilledSaveLeftIsRemovedByTheNextSave) {
     EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"backup3.sqlite", "backup3.sqlite.0123456789ab.partial"}));
     ::close(held);
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), path, key, lines), DictionaryReadResult::Read);
     EXPECT_EQ(lines, many);
 }
 

@@ -1,6 +1,5 @@
 #include "gridview/GridGeometry.h"
 #include "support/PuzzleFixture.h"
-#include "support/RecordingSurface.h"
 
 using namespace qv;
 using qv::test::PuzzleFixture;
@@ -13,9 +12,7 @@ protected:
         int top, bottom, left, right;
     };
     Counts calculate() {
-        RecordingSurface page;
-        CalculateRows(page);
-        EXPECT_TRUE(page.ops.empty());
+        CalculateRows(globals());
         return {g.xblankcntop, g.xblankcntbottom, g.yblankcntop, g.yblankcntbottom};
     }
 };
@@ -93,8 +90,8 @@ TEST_F(GridGeometryTest, ClickMapsToTheCellUnderThePointer) {
         SCOPED_TRACE(testing::Message() << k.columns << "x" << k.rows << " at " << k.x << "," << k.y);
         g.xzone = k.columns;
         g.yzone = k.rows;
-        resetgrid(508, 464);
-        const CellIndex cell = cellAtPoint(k.x, k.y);
+        resetgrid(globals(), 508, 464);
+        const CellIndex cell = cellAtPoint(globals(), k.x, k.y);
         EXPECT_EQ(cell.column, k.column);
         EXPECT_EQ(cell.row, k.row);
     }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace qv;
 using qv::test::GridViewFixture;
@@ -246,7 +247,7 @@ TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
         view.rebuildGridPicture();
         const QImage shown = g.Buffpicture.copy();
 
-        GridView fresh{host};
+        GridView fresh{host, globals()};
         g.Buffpicture = QImage();
         fresh.rebuildGridPicture();
         EXPECT_TRUE(shown == g.Buffpicture);
@@ -468,6 +469,16 @@ TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
     EXPECT_EQ(alerts.plain.size(), 2u);
 }
 
+TEST_F(GridRendering, AClickFailureNamesTheDrawingOnlyOnceTheGridWasDrawn) {
+    GridView fresh{host, globals()};
+    fresh.reportFailure(std::make_exception_ptr(std::out_of_range("x")));
+    fresh.rebuildGridPicture();
+    fresh.reportFailure(std::make_exception_ptr(std::out_of_range("y")));
+    ASSERT_EQ(alerts.plain.size(), 2u);
+    EXPECT_TRUE(alerts.plain[0].contains("Module: \r"));
+    EXPECT_TRUE(alerts.plain[1].contains("Module: drawgrid\r"));
+}
+
 // --- The selected word's highlight ---------------------------------------------------------
 
 TEST_F(GridRendering, HighlightFramesEachCellInsideItsOutline) {
@@ -563,7 +574,7 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
         EXPECT_EQ(g.gridx(1, 1), 16);
         EXPECT_EQ(g.gridy(1, 1), 2);
         EXPECT_EQ(g.gridx(3, 1), 54);
-        const CellIndex cell = cellAtPoint(60, 12);
+        const CellIndex cell = cellAtPoint(globals(), 60, 12);
         EXPECT_EQ(cell.column, 3);
         EXPECT_EQ(cell.row, 1);
         if (k.ratio != std::floor(k.ratio))

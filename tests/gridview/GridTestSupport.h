@@ -124,7 +124,7 @@ protected:
     QColor pixel(int x, int y) const { return QColor(g.Buffpicture.pixel(x, y)); }
 
     FakeGridHost host;
-    GridView view{host};
+    GridView view{host, globals()};
     SurfaceLog surfaces;
 };
 

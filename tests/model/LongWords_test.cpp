@@ -147,21 +147,21 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         {"random order", [](Globals& x) { x.wordrandom(); }},
         {"word-list editor OK",
          [&window](Globals&) {
-             WordListEditor editor;
+             WordListEditor editor(globals());
              editor.Display();
              editor.apply(window);
          }},
         {"dictionary Add, the long word listed",
          [&window](Globals& x) {
-             x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+             x.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("test"));
              x.worksheet = PuzzleKind::StandardCrossword;
-             AddExtraWords({}, false, window, [] {});
+             AddExtraWords(globals(), {}, false, window, [] {});
          }},
         {"dictionary Add of the long word",
          [&window](Globals& x) {
-             x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+             x.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("test"));
              x.worksheet = PuzzleKind::StandardCrossword;
-             AddExtraWords({kTwentyFive, kTwentyNine}, false, window, [] {});
+             AddExtraWords(globals(), {kTwentyFive, kTwentyNine}, false, window, [] {});
          },
          true},
         {"grid size",

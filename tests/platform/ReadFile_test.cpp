@@ -143,7 +143,7 @@ const Reader kReaders[] = {
     {"Picture", "picture.png", [] { return pngBytes(); },
      [](const QString& path) { return readOutsidePicture(path, {QByteArrayLiteral("png")}).read(); }, false},
     {"CustomDictionary", "dictionary.txt", [] { return QByteArray("APPLE : A red fruit\nPEAR : A green fruit\n"); },
-     [](const QString& path) { return openCustomDictionary(path); }, true},
+     [](const QString& path) { return openCustomDictionary(globals(), path); }, true},
     // The clue window's own dictionary, opened with its Open Dictionary button.
     {"ClueDictionary", "clues.txt", [] { return QByteArray("APPLE:A red fruit\nPEAR:A green fruit\n"); },
      [](const QString& path) { return cluedict::openUserDictionary(globals(), path); }, true},
@@ -210,7 +210,8 @@ TEST_F(UnicodeFiles, EveryTextReaderTakesThem) {
         EXPECT_EQ(wordList(), QStringList({"APPLE", QStringLiteral("CAF\u00c9"), "PEAR"}));
         EXPECT_TRUE(alerts.shown.empty());
 
-        ASSERT_TRUE(openCustomDictionary(write("dictionary.txt", QStringLiteral("CAF\u00c9 : A small restaurant\r\n"), bigEndian)));
+        ASSERT_TRUE(openCustomDictionary(
+            globals(), write("dictionary.txt", QStringLiteral("CAF\u00c9 : A small restaurant\r\n"), bigEndian)));
         EXPECT_EQ(g.tempwc, QStringList({QStringLiteral("CAF\u00c9 : A small restaurant")}));
 
         ASSERT_TRUE(cluedict::openUserDictionary(globals(), write("clues.txt", QStringLiteral("CAF\u00c9:A small restaurant\n"), bigEndian)));

@@ -184,7 +184,7 @@ TEST(ADictionary, LoadsFromStagedLines) {
     Globals& g = globals();
     g.tempwc = {QStringLiteral("cat : a small animal"), QStringLiteral("CAT : feline"),
                 QStringLiteral("  ice cream :  frozen dessert  "), QStringLiteral("A:B:C"), QStringLiteral("no colon")};
-    ADictionary d(QStringLiteral("f"));
+    ADictionary d(globals(), QStringLiteral("f"));
     EXPECT_EQ(d.words(), QStringList({"CAT", "ICE CREAM", "A"}));
     EXPECT_EQ(g.dictwordlist, d.words());
     EXPECT_EQ(d.GetDefinition(QStringLiteral("cat")), QStringLiteral("a small animal"));
@@ -192,7 +192,7 @@ TEST(ADictionary, LoadsFromStagedLines) {
     EXPECT_EQ(d.GetDefinition(QStringLiteral("a")), QStringLiteral("B:C"));
     EXPECT_EQ(d.GetDefinition(QStringLiteral("xyz")), QStringLiteral("xyz is not in this Dictionary"));
     g.tempwc.clear();
-    ADictionary empty(QStringLiteral("f"));
+    ADictionary empty(globals(), QStringLiteral("f"));
     EXPECT_EQ(empty.count(), 0);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
@@ -206,7 +206,7 @@ TEST(RealDictionary, EnglishHasTheCommonWords) {
     ASSERT_TRUE(lines.has_value());
     EXPECT_GT(lines->size(), 50000);
     globals().tempwc = *lines;
-    ADictionary d(QStringLiteral("english"));
+    ADictionary d(globals(), QStringLiteral("english"));
     EXPECT_EQ(d.count(), lines->size());
     for (const char* w : {"CAT", "HOUSE", "RIVER"}) {
         const QString def = d.GetDefinition(QString::fromLatin1(w));

@@ -274,13 +274,13 @@ QStringList readLaunchlist(const QStringList& lines) { return launchlistWords(gl
 QStringList readLoadFlist(const QStringList& lines) { return loadFlistWords(globals().PrintLanguage, lines); }
 QStringList readWordClueLines(const QStringList& lines) {
     StringLines source(lines);
-    return selectWordClueLines(source).lines;
+    return selectWordClueLines(globals(), source).lines;
 }
 QStringList readPreviewWords(const QStringList& lines) {
     std::vector<PreviewRow> rows;
     for (const QString& w : lines)
         rows.push_back({w, QString()});
-    sortPreviewRows(rows);
+    sortPreviewRows(globals(), rows);
     QStringList out;
     for (const PreviewRow& r : rows)
         out << r.word;
@@ -380,7 +380,7 @@ TEST(ListText, AMixedWordClueListKeepsItsOverlongWordsApartFromItsWrongLines) {
                                QStringLiteral("Week 3: animals"), QStringLiteral("emu")};
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kColonSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.named(), QStringList{"Week 3: animals"}); // the heading holds no word
     EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(leftOut.tooLong.named(), QStringList({w26}));
@@ -393,11 +393,11 @@ TEST(ListText, TheWordClueSelectionNamesTheColonWordsTooLong) {
     const QStringList lines = {QStringLiteral("cat:A pet"), w26 + QStringLiteral(" :The alphabet"),
                                QStringLiteral("abcdefghijklmnopqrstuvwxy:Twenty-five"), QStringLiteral("dog:ratio 2:1")};
     StringLines source(lines);
-    const WordClueSelection found = selectWordClueLines(source);
+    const WordClueSelection found = selectWordClueLines(globals(), source);
     EXPECT_EQ(found.separator, kColonSeparator);
     EXPECT_EQ(found.leftOut.tooLong.named(), QStringList({w26.toUpper()}));
     EXPECT_EQ(found.leftOut.tooLong.most(), 25);
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
     ASSERT_EQ(reading.rows.size(), 3u); // cat, the 25 letters, and dog with the ratio in its clue
 }
 
@@ -426,7 +426,7 @@ TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
                         : QStringLiteral("w%1\tclue %1").arg(i, 4, 10, QLatin1Char('0')));
     StringLines source(lines);
     ListLeftOut leftOut(kMaxImportedRows);
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kTabSeparator, &leftOut);
     // Nothing is refused; the words past the first 199 are kept to be named.
     EXPECT_TRUE(leftOut.tooLong.isEmpty());
     EXPECT_TRUE(leftOut.unread.isEmpty());
@@ -443,7 +443,7 @@ TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
     const QStringList lines = L({"banana🍌\tfruit", "pear\tfruit 🍌", "𝔸𝔹"});
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kTabSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.count(), 2);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("pear"), QString::fromUtf8("fruit 🍌")}));
@@ -453,7 +453,7 @@ TEST(ListText, MixedWordClueRowsTakeNoInvisibleMark) {
     const QStringList lines = L({"ba\u00adnana:yel\u00adlow", "\u200b\u200d:nothing", "to\u200dast"});
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kColonSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.count(), 1); // the line of marks alone is no word
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("banana"), QStringLiteral("yellow")}));

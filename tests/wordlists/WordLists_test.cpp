@@ -209,8 +209,8 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     EXPECT_FALSE(g.importWindows1252);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
     // The lines handed over are those whose words sort first.
-    PreviewReading r = readPreviewLines(g.tempwc, 0);
-    sortPreviewRows(r.rows);
+    PreviewReading r = readPreviewLines(globals(), g.tempwc, 0);
+    sortPreviewRows(globals(), r.rows);
     ASSERT_EQ(r.rows.size(), static_cast<size_t>(kMaxImportedRows));
     EXPECT_EQ(r.rows.front(), (PreviewRow{QStringLiteral("word0"), QStringLiteral("clue0")}));
 }
@@ -516,8 +516,8 @@ TEST_F(WordListsTest, EveryReaderPartsAWordFromItsClueAtTheFirstSeparator) {
     loadWordClue(host);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, unreadColon);
-    PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
-    sortPreviewRows(reading.rows);
+    PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+    sortPreviewRows(globals(), reading.rows);
     EXPECT_EQ(reading.rows, (std::vector<PreviewRow>{{"lion", "Meets at 10:30"}, {"tiger", "Ratio 2:1"}}));
     EXPECT_EQ(reading.repeated.named(), QStringList{"TIGER"});
 }
@@ -650,7 +650,7 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
                 put(QString::fromUtf8(p.word), 1, 1, 2, QString::fromUtf8(p.clue));
                 expected.push_back({QString::fromUtf8(p.word).toUpper(), QString::fromUtf8(p.clue).toUpper()});
             }
-            sortPreviewRows(expected);
+            sortPreviewRows(globals(), expected);
             const QString file = dir.filePath(separator == kTabSeparator ? QStringLiteral("t.txt") : QStringLiteral("c.txt"));
             g.sseparator = separator;
             dialogs.choose(file);
@@ -661,10 +661,10 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
             loadWordClue(host);
             ASSERT_EQ(host.log, QStringList({"preview"}));
             EXPECT_EQ(g.sseparator, separator);
-            const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+            const PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
             EXPECT_FALSE(reading.refused);
             std::vector<PreviewRow> rows = reading.rows;
-            sortPreviewRows(rows);
+            sortPreviewRows(globals(), rows);
             EXPECT_EQ(rowTexts(importedRows(rows)), rowTexts(expected));
 
             alerts.shown.clear();
@@ -693,8 +693,8 @@ TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
     EXPECT_EQ(read(file), QByteArray("ZEBU\tAn ox with a hump\nDOG\tCanine\n"));
     dialogs.choose(file);
     loadWordClue(host);
-    std::vector<PreviewRow> rows = readPreviewLines(g.tempwc, g.sseparator).rows;
-    sortPreviewRows(rows);
+    std::vector<PreviewRow> rows = readPreviewLines(globals(), g.tempwc, g.sseparator).rows;
+    sortPreviewRows(globals(), rows);
     EXPECT_EQ(rowTexts(importedRows(rows)), QStringList({"DOG|CANINE", "ZEBU|AN OX WITH A HUMP"}));
 }
 
@@ -746,7 +746,7 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         // What the import gives back is every word but those named; a TAB list with one is refused.
         dialogs.choose(file);
         loadWordClue(host);
-        const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+        const PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
         const bool refused = c.separator == kTabSeparator && !c.lost.isEmpty();
         EXPECT_EQ(reading.refused, refused);
         if (refused)
@@ -804,7 +804,7 @@ TEST_F(WordListsTest, ATabExportWhoseEveryWordHoldsAColonNamesEveryWord) {
         dialogs.choose(file);
         loadWordClue(host);
         EXPECT_EQ(g.sseparator, kColonSeparator);
-        for (const PreviewRow& row : readPreviewLines(g.tempwc, g.sseparator).rows)
+        for (const PreviewRow& row : readPreviewLines(globals(), g.tempwc, g.sseparator).rows)
             EXPECT_FALSE(words.contains(row.word.toUpper())) << row.word.toStdString();
     }
 }

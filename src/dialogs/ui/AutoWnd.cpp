@@ -20,16 +20,16 @@
 
 namespace qv {
 
-AutoWnd::AutoWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents)
-    : QDialog(mainWindow), host_(host), documents_(documents) {
+AutoWnd::AutoWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents)
+    : QDialog(mainWindow), state_(state), host_(host), documents_(documents) {
     makeModalSheet(*this, App::kAutoCreateCrossword(), QSize(515, 281));
     CreateControls();
 }
 
 AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
-void AutoWnd::showSheet(QWidget* mainWindow, Window& host, DocumentRoutines& documents) {
-    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, host, documents); });
+void AutoWnd::showSheet(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents) {
+    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, state, host, documents); });
     bringForward(*w);
 }
 
@@ -91,20 +91,20 @@ void AutoWnd::CreateControls() {
 }
 
 void AutoWnd::WordlistBtn_Action() {
+    Globals& g = state_;
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    Globals& g = globals();
     g.worksheet = PuzzleKind::StandardCrossword;
     wordlists::Loadlist(g, host, documents);
 }
 
 void AutoWnd::WordlistClueBtn_Action() {
     QWidget* main = parentWidget();
+    Globals& g = state_;
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    Globals& g = globals();
     g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
@@ -115,16 +115,17 @@ void AutoWnd::WordlistClueBtn_Action() {
     if (wordlists::LoadWordClue(g, host))
         wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
                                                                         : Globals::ImportReplaces::PuzzleAsUntitled,
-                                        [&] { ImportPreviewWnd::showPreview(main, host, documents); });
+                                        [&] { ImportPreviewWnd::showPreview(main, g, host, documents); });
 }
 
 void AutoWnd::DictBtn_Action() {
     QWidget* main = parentWidget();
+    Globals& g = state_;
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(main, host, documents), main);
+    openKindOptions(DictWnd::showModal(main, g, host, documents), main);
 }
 
 void AutoWnd::CancelBtn_Action() { close(); }

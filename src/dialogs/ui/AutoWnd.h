@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // The auto-create window: a crossword in one step from a word list file, a word/clue list
@@ -19,7 +20,7 @@ class AutoWnd : public QDialog {
 public:
     // Shows the window over the main window and returns at once; the crossword it makes is a
     // new document of `documents`, the window's document routines.
-    static void showSheet(QWidget* mainWindow, Window& host, DocumentRoutines& documents);
+    static void showSheet(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
     static AutoWnd* existing();
 
     void WordlistBtn_Action();
@@ -37,10 +38,11 @@ protected:
     void reject() override;
 
 private:
-    AutoWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents);
+    AutoWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
     ~AutoWnd() override;
     void CreateControls();
 
+    Globals& state_;
     Window& host_;
     DocumentRoutines& documents_;
     QPushButton* wordlistBtn_ = nullptr;

@@ -71,17 +71,18 @@ bool readLines(const QString& path, QStringList& lines) {
 
 } // namespace
 
-CreateWnd::CreateWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
+CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Window& host)
+    : QDialog(mainWindow), state_(state), host_(host), editor_(state) {
     makeModalSheet(*this, App::kCreateEditWordlistWnd(), QSize(460, 435));
-    atOpening_.take();
+    atOpening_.take(state_);
     CreateControls();
     Event_Open();
 }
 
 CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
-void CreateWnd::open(QWidget* mainWindow, Window& host) {
-    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, host); });
+void CreateWnd::open(QWidget* mainWindow, Globals& state, Window& host) {
+    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, state, host); });
     bringForward(*w);
     w->Display();
 }
@@ -170,7 +171,7 @@ void CreateWnd::Event_Open() {
         const QRect m = main->geometry();
         move(m.x() + static_cast<int>((m.width() - width()) * 0.5), m.y() + 50);
     }
-    const Globals& g = globals();
+    const Globals& g = state_;
     clearBtn_->setEnabled(g.totalwords != 0);
     if (g.editlistbox) {
         editor_.cpick = g.wcnt;
@@ -227,7 +228,7 @@ void CreateWnd::myListbox_Change() {
 }
 
 void CreateWnd::Timer1_Action() {
-    if (!globals().editlistbox)
+    if (!state_.editlistbox)
         return;
     const int c = editor_.cpick;
     if (c < 1 || c > myListbox_->count())
@@ -287,7 +288,7 @@ void CreateWnd::ClearBtn_Action() {
 }
 
 void CreateWnd::AppendBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     const QString file = fileDialogs().chooseOpenFile(
         {App::kOpenBtn(), App::kAutoInstruct2(), g.currentdir, QString(),
          FileFilter{App::kTextFiles(), {QStringLiteral(".txt")}}});
@@ -350,8 +351,8 @@ void CreateWnd::closeEvent(QCloseEvent* e) {
     // Only OK changes the puzzle: whatever the commands wrote into the word list and the
     // placed words goes back as it was when the editor opened.
     if (!applied_)
-        atOpening_.restore();
-    globals().editlistbox = false;
+        atOpening_.restore(state_);
+    state_.editlistbox = false;
     SingleWindow<CreateWnd>::forget(this);
     e->accept();
 }

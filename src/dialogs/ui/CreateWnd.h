@@ -23,7 +23,7 @@ class CreateWnd : public QDialog {
 public:
     // Opens the editor over the main window in the mode `editlistbox` holds and lists the
     // word list. Returns at once.
-    static void open(QWidget* mainWindow, Window& host);
+    static void open(QWidget* mainWindow, Globals& state, Window& host);
     static CreateWnd* existing();
 
     void Display();
@@ -56,7 +56,7 @@ protected:
     void reject() override;
 
 private:
-    CreateWnd(QWidget* mainWindow, Window& host);
+    CreateWnd(QWidget* mainWindow, Globals& state, Window& host);
     ~CreateWnd() override;
     void CreateControls();
     void Event_Open();
@@ -64,6 +64,7 @@ private:
     void showRows(int select);
     void setEditButtons(bool on);
 
+    Globals& state_;
     Window& host_;
     WordListEditor editor_;
     WordListSnapshot atOpening_;

@@ -32,8 +32,8 @@ QFont arial(int pixels, bool bold = false) {
 void defaultTexts() { Instruct(); }
 } // namespace
 
-CurrentWnd::CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
-    : QDialog(parent), host_(host), documents_(documents) {
+CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), state_(state), host_(host), documents_(documents) {
     setWindowTitle(App::kCurrentTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +44,7 @@ CurrentWnd::CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& document
     Event_Open();
 }
 
-void CurrentWnd::showFor(QWidget* parent, Window& host, DocumentRoutines& documents) {
+void CurrentWnd::showFor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
         // The chooser beside it may have picked another kind, and the main window changed the
         // words, since it opened: it offers what applies now.
@@ -54,7 +54,9 @@ void CurrentWnd::showFor(QWidget* parent, Window& host, DocumentRoutines& docume
         return;
     }
     CurrentWnd* w =
-        SingleWindow<CurrentWnd>::obtain([parent, &host, &documents] { return new CurrentWnd(parent, host, documents); });
+        SingleWindow<CurrentWnd>::obtain([parent, &state, &host, &documents] {
+            return new CurrentWnd(parent, state, host, documents);
+        });
     w->show();
     w->raise();
     w->activateWindow();
@@ -106,7 +108,7 @@ void CurrentWnd::CreateControls() {
 }
 
 void CurrentWnd::Event_Open() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     CurrentButton->setEnabled(g.totalwords != 0);
     OpenButton->setEnabled(wordListFileAllowed(g.Pworksheet));
     PromptText->setText(wordSourcePrompt(g.worksheet));
@@ -116,21 +118,22 @@ void CurrentWnd::Event_Open() {
 
 void CurrentWnd::CurrentButton_Action() {
     QWidget* mainWindow = parentWidget();
+    Globals& g = state_;
     Window& host = host_;
     close();
-    const PuzzleKindDescriptor* kind = findPuzzleKind(globals().Pworksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
     const bool laidOutAnew = kind && kind->useCurrent == UseCurrentStep::NewCrossword;
-    const std::unique_ptr<DocumentState> before = DocumentState::capture(globals());
-    switch (useCurrentWords(defaultTexts)) {
+    const std::unique_ptr<DocumentState> before = DocumentState::capture(g);
+    switch (useCurrentWords(g, defaultTexts)) {
     case UseCurrentOutcome::OpenOptions:
         // A crossword laid out anew is one step of its own, before whatever the options window
         // changes. Another kind's words and default texts are the puzzle's only once its window
         // prints: left without a print, the window gives the puzzle back as it was.
         if (laidOutAnew) {
             host.recordEdit("kStepRegenerate", EditStep::Layout);
-            openKindOptions(globals().worksheet, mainWindow);
+            openKindOptions(g.worksheet, mainWindow);
         } else {
-            openKindOptions(globals().worksheet, mainWindow, before.get());
+            openKindOptions(g.worksheet, mainWindow, before.get());
         }
         break;
     case UseCurrentOutcome::NoCurrentPuzzle:
@@ -144,12 +147,13 @@ void CurrentWnd::CurrentButton_Action() {
 void CurrentWnd::OpenButton_Action() {
     QWidget* mainWindow = parentWidget();
     // The window this one stands beside, as the word list readers see it.
+    Globals& g = state_;
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
-    const PuzzleKind kind = globals().worksheet;
-    const OpenListOutcome out = openWordListFor(host, documents, defaultTexts);
+    const PuzzleKind kind = g.worksheet;
+    const OpenListOutcome out = openWordListFor(g, host, documents, defaultTexts);
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
@@ -158,19 +162,20 @@ void CurrentWnd::OpenButton_Action() {
 
 void CurrentWnd::DictionaryButton_Action() {
     QWidget* mainWindow = parentWidget();
+    Globals& g = state_;
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(mainWindow, host, documents), mainWindow);
+    openKindOptions(DictWnd::showModal(mainWindow, g, host, documents), mainWindow);
 }
 
 void CurrentWnd::CancelButton_Action() {
+    PuzzleDocument& doc = state_;
     close();
-    globals().worksheet = PuzzleKind::StandardCrossword;
+    doc.worksheet = PuzzleKind::StandardCrossword;
 }
 
 void CurrentWnd::reject() {

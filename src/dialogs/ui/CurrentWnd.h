@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // The word source window: asks where the words of a puzzle of the chosen kind come from —
@@ -19,7 +20,7 @@ class CurrentWnd : public QDialog {
 public:
     // A new window on `parent`, the window `host` (its open steps run as it is made) and its
     // document routines, shown without waiting.
-    static void showFor(QWidget* parent, Window& host, DocumentRoutines& documents);
+    static void showFor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     // The open window, or nullptr.
     static CurrentWnd* existing();
 
@@ -35,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
+    CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void CurrentButton_Action();
@@ -43,6 +44,7 @@ private:
     void DictionaryButton_Action();
     void CancelButton_Action();
 
+    Globals& state_;
     Window& host_;
     DocumentRoutines& documents_;
 };

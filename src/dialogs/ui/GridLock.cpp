@@ -1,6 +1,6 @@
 #include "dialogs/ui/GridLock.h"
 
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace {
 int cellOf(int v, int size) { return v / size + (v % size != 0 ? 1 : 0); }
 } // namespace
 
-GridLock::GridLock(QWidget* parent) : QWidget(parent) {
+GridLock::GridLock(PuzzleDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     // The window's layout gives black and no dragging; the opening replaces them.
     ColorOn = QColor(0, 0, 0);
     ColorOff = QColor(0, 0, 0);
@@ -46,7 +46,7 @@ void GridLock::Clear() {
     const int columns = mColumnCount;
     DefineGrid(0, 0);
     DefineGrid(rows, columns);
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     for (int row = 1; row <= ShapeArray<int>::upper1(); ++row) {
         for (int column = 1; column <= ShapeArray<int>::upper2(); ++column) {
             g.shapegrid(row, column) = 1;
@@ -112,7 +112,7 @@ void GridLock::TrackClick(int x, int y, bool dragging) {
         return;
     const int column = GetColumnFromX(x);
     const int row = GetRowFromY(y);
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     if (row > ShapeArray<bool>::upper1() || column > ShapeArray<bool>::upper2())
         return;
     if (CellClicked && CellClicked(row, column))
@@ -155,7 +155,7 @@ void GridLock::DrawGrid(QPainter& out) {
             g.drawLine(x, 0, x, bottom);
         for (int y = CellHeight; y <= bottom; y += CellHeight)
             g.drawLine(0, y, right, y);
-        const Globals& s = globals();
+        const PuzzleDocument& s = doc_;
         for (int i = 1; i <= mRowCount && i <= ShapeArray<bool>::upper1(); ++i)
             for (int j = 1; j <= mColumnCount && j <= ShapeArray<bool>::upper2(); ++j)
                 if (s.GridSelected(i, j))

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class PuzzleDocument;
+
 // A clickable grid of equal cells: a press toggles one cell, a drag paints the state of
 // that press over every cell it passes. The selection is the shared shape mask
 // (`GridSelected`, and `shapegrid` 2 or 1, both indexed row, column), so every grid shows
@@ -16,7 +18,8 @@ namespace qv {
 class GridLock : public QWidget {
     Q_OBJECT
 public:
-    explicit GridLock(QWidget* parent = nullptr);
+    // The selection is the shape mask of `doc`.
+    explicit GridLock(PuzzleDocument& doc, QWidget* parent = nullptr);
 
     // Raised at the end of the control's own opening.
     std::function<void()> Open;
@@ -63,6 +66,7 @@ protected:
     void TrackClick(int x, int y, bool dragging);
 
 private:
+    PuzzleDocument& doc_;
     void DrawGrid(QPainter& g);
     void CreateImage();
     void setFixedColours();

@@ -5,7 +5,7 @@
 #include "model/ManualPlacement.h"
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -33,7 +33,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 }
 } // namespace
 
-ManualWnd::ManualWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
+ManualWnd::ManualWnd(QWidget* parent, PuzzleDocument& doc, Window& host) : QDialog(parent), doc_(doc), host_(host) {
     makeModalSheet(*this, App::kManualTitle(), QSize(517, 225));
     CreateControls();
     Event_Open();
@@ -41,14 +41,14 @@ ManualWnd::ManualWnd(QWidget* parent, Window& host) : QDialog(parent), host_(hos
 
 ManualWnd* ManualWnd::instance() { return SingleWindow<ManualWnd>::existing(); }
 
-ManualWnd* ManualWnd::instance(QWidget* parent, Window& host) {
-    return SingleWindow<ManualWnd>::obtain([parent, &host] { return new ManualWnd(parent, host); });
+ManualWnd* ManualWnd::instance(QWidget* parent, PuzzleDocument& doc, Window& host) {
+    return SingleWindow<ManualWnd>::obtain([parent, &doc, &host] { return new ManualWnd(parent, doc, host); });
 }
 
 bool ManualWnd::exists() { return SingleWindow<ManualWnd>::exists(); }
 
-void ManualWnd::showSheet(QWidget* parent, Window& host) {
-    ManualWnd* w = instance(parent, host);
+void ManualWnd::showSheet(QWidget* parent, PuzzleDocument& doc, Window& host) {
+    ManualWnd* w = instance(parent, doc, host);
     bringForward(*w);
     w->manualEF_->setFocus();
 }
@@ -107,7 +107,7 @@ void ManualWnd::CreateControls() {
 }
 
 void ManualWnd::Event_Open() {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     // A word readied before and still waiting goes back first: one word waits at a time.
     if (g.waitingword.armed)
         cancelManualPlacementAsStep(g, host_);
@@ -117,7 +117,7 @@ void ManualWnd::Event_Open() {
         manualEF_->setText(g.manualtext);
 }
 
-void ManualWnd::DirectionPopup_Change() { globals().pdir = directionPopup_->currentIndex() + 1; }
+void ManualWnd::DirectionPopup_Change() { doc_.pdir = directionPopup_->currentIndex() + 1; }
 
 void ManualWnd::keyPressEvent(QKeyEvent* e) {
     // Escape is the Cancel button.
@@ -129,7 +129,7 @@ void ManualWnd::keyPressEvent(QKeyEvent* e) {
 }
 
 void ManualWnd::OKBtn_Action() {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     const ManualWordCheck check = checkManualWord(g, manualEF_->text());
     if (check == ManualWordCheck::Empty) {
         manualEF_->setFocus();
@@ -155,7 +155,7 @@ void ManualWnd::OKBtn_Action() {
 void ManualWnd::CancelBtn_Action() { reject(); }
 
 void ManualWnd::reject() {
-    cancelManualPlacement(globals());
+    cancelManualPlacement(doc_);
     QDialog::reject();
 }
 

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace qv {
 
+class PuzzleDocument;
 class SelectAllField;
 class Window;
 
@@ -21,10 +22,10 @@ class ManualWnd : public QDialog {
 public:
     // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
     static ManualWnd* instance();
-    static ManualWnd* instance(QWidget* parent, Window& host);
+    static ManualWnd* instance(QWidget* parent, PuzzleDocument& doc, Window& host);
     static bool exists();
     // Shows the sheet over `parent`, the window `host`, and returns at once.
-    static void showSheet(QWidget* parent, Window& host);
+    static void showSheet(QWidget* parent, PuzzleDocument& doc, Window& host);
 
     void OKBtn_Action(); // OK
     void CancelBtn_Action(); // Cancel
@@ -42,10 +43,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    ManualWnd(QWidget* parent, Window& host);
+    ManualWnd(QWidget* parent, PuzzleDocument& doc, Window& host);
     void CreateControls();
     void Event_Open();
 
+    PuzzleDocument& doc_;
     Window& host_;
     QLabel* introText_ = nullptr;
     QPushButton* okBtn_ = nullptr;

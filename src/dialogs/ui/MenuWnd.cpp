@@ -82,8 +82,8 @@ void ChooserPreview::paintEvent(QPaintEvent*) {
 
 // --- The chooser --------------------------------------------------------------------------
 
-MenuWnd::MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
-    : QDialog(parent), host_(host), documents_(documents) {
+MenuWnd::MenuWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), state_(state), host_(host), documents_(documents) {
     setWindowTitle(App::kPuzzlesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,17 +94,18 @@ MenuWnd::MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
 
 MenuWnd* MenuWnd::instance() { return SingleWindow<MenuWnd>::existing(); }
 
-MenuWnd* MenuWnd::instance(QWidget* parent, Window& host, DocumentRoutines& documents) {
-    return SingleWindow<MenuWnd>::obtain([parent, &host, &documents] { return new MenuWnd(parent, host, documents); });
+MenuWnd* MenuWnd::instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
+    return SingleWindow<MenuWnd>::obtain(
+        [parent, &state, &host, &documents] { return new MenuWnd(parent, state, host, documents); });
 }
 
 bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
-void MenuWnd::showChooser(QWidget* parent, Window& host, DocumentRoutines& documents) {
-    MenuWnd* w = instance(parent, host, documents);
+void MenuWnd::showChooser(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
+    MenuWnd* w = instance(parent, state, host, documents);
     // An open chooser shows the kind picked now, which Continue makes: its preview follows
     // that kind at the next paint, and its title, description and button go with it.
-    w->showKind(globals().Pworksheet);
+    w->showKind(state.Pworksheet);
     w->resetbuttons();
     w->enableContinue();
     w->show();
@@ -267,15 +268,15 @@ void MenuWnd::showKind(PuzzleKind kind) {
 }
 
 void MenuWnd::focusPickedKind() {
-    BevelButton* b = kindButton(globals().Pworksheet);
+    BevelButton* b = kindButton(state_.Pworksheet);
     if (b && b->isEnabled())
         b->setFocus(Qt::OtherFocusReason);
 }
 
-void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().Pworksheet)); }
+void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(state_.Pworksheet)); }
 
 void MenuWnd::Event_Open() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     showKind(g.Pworksheet);
     showCurrentFile();
     resetbuttons();
@@ -283,20 +284,20 @@ void MenuWnd::Event_Open() {
 }
 
 void MenuWnd::showCurrentFile() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     CurrentFileText->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
 }
 
 void MenuWnd::resetbuttons() {
     for (const auto& [kind, b] : kindButtons_)
         b->setValue(false);
-    if (BevelButton* b = kindButton(globals().Pworksheet))
+    if (BevelButton* b = kindButton(state_.Pworksheet))
         b->setValue(true);
 }
 
 void MenuWnd::Redraw() {
     RoundRectangle1->setFill(isDarkAppearance() ? kDarkFill : kLightFill);
-    if (const auto k = chooserKind(globals().Pworksheet))
+    if (const auto k = chooserKind(state_.Pworksheet))
         PreviewCanvas->setPicture(previewFor(*k));
 }
 
@@ -306,7 +307,7 @@ void MenuWnd::paintEvent(QPaintEvent* e) {
 }
 
 void MenuWnd::KindButton_Action(PuzzleKind kind) {
-    globals().Pworksheet = kind;
+    state_.Pworksheet = kind;
     showKind(kind);
     resetbuttons();
     enableContinue();
@@ -331,16 +332,16 @@ bool MenuWnd::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MenuWnd::CreateBtn_Action() {
-    confirmPickedKind();
-    CurrentWnd::showFor(parentWidget(), host_, documents_);
+    confirmPickedKind(state_);
+    CurrentWnd::showFor(parentWidget(), state_, host_, documents_);
 }
 
 void MenuWnd::CancelBtn_Action() {
-    cancelKindChoice();
+    cancelKindChoice(state_);
     close();
 }
 
-void MenuWnd::Event_Close() { globals().worksheet = PuzzleKind::StandardCrossword; }
+void MenuWnd::Event_Close() { state_.worksheet = PuzzleKind::StandardCrossword; }
 
 void MenuWnd::closeEvent(QCloseEvent* e) {
     // Every way of closing returns to the standard crossword. QDialog's own close step would

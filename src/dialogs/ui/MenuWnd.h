@@ -18,6 +18,7 @@ namespace qv {
 
 class BevelButton;
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // The rounded frame around the chooser's preview, filled for the current appearance.
@@ -64,10 +65,10 @@ public:
     // `parent`, the window `host` (its open steps run as it is made) and its document
     // routines, which the windows it leads to start a new crossword through.
     static MenuWnd* instance();
-    static MenuWnd* instance(QWidget* parent, Window& host, DocumentRoutines& documents);
+    static MenuWnd* instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     static bool exists();
     // Shows the chooser without waiting, or brings the open one forward.
-    static void showChooser(QWidget* parent, Window& host, DocumentRoutines& documents);
+    static void showChooser(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
 
     void resetbuttons();
     void Redraw();
@@ -99,7 +100,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
+    MenuWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void Event_Close();
@@ -113,6 +114,7 @@ private:
     // The picked kind's button takes the focus, so Tab goes on from the kind shown.
     void focusPickedKind();
 
+    Globals& state_;
     Window& host_;
     DocumentRoutines& documents_;
     std::map<PuzzleKind, BevelButton*> kindButtons_;

@@ -14,7 +14,7 @@
 
 namespace qv {
 
-SaveChanges::SaveChanges() {
+SaveChanges::SaveChanges(Globals& state) : state_(state) {
     setWindowTitle(App::kFileSave1());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(448, 116);
@@ -58,8 +58,10 @@ SaveChanges::SaveChanges() {
     connect(cancel_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::Cancel, false); });
 }
 
-SaveChanges* SaveChanges::instance() {
-    return SingleWindow<SaveChanges>::obtain([] { return new SaveChanges(); });
+SaveChanges* SaveChanges::instance() { return SingleWindow<SaveChanges>::existing(); }
+
+SaveChanges* SaveChanges::instance(Globals& state) {
+    return SingleWindow<SaveChanges>::obtain([&state] { return new SaveChanges(state); });
 }
 
 bool SaveChanges::exists() { return SingleWindow<SaveChanges>::exists(); }
@@ -84,12 +86,12 @@ QString questionFor(SaveMoment moment) {
 
 } // namespace
 
-SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
+SaveAnswer SaveChanges::ask(QWidget* parent, Globals& state, SaveMoment moment) {
     // A prompt stands on the window it asks for, even one moved there from another window.
     SaveChanges* w = SingleWindow<SaveChanges>::obtainOn(
         parent,
-        [](QWidget* on) {
-            auto* prompt = new SaveChanges();
+        [&state](QWidget* on) {
+            auto* prompt = new SaveChanges(state);
             if (on)
                 prompt->setParent(on, prompt->windowFlags());
             return prompt;
@@ -103,9 +105,9 @@ SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
     // The focus starts on the safe answer too, so the space bar does not discard the changes.
     w->cancel_->setFocus();
     w->exec();
-    return alive ? alive->answer_ : globals().ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
-                                  : globals().ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
-                                                                                         : SaveAnswer::Cancel;
+    return alive ? alive->answer_ : state.ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
+                                  : state.ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
+                                                                                     : SaveAnswer::Cancel;
 }
 
 void SaveChanges::closePrompt() {
@@ -124,9 +126,9 @@ void SaveChanges::dispose() {
 
 void SaveChanges::answer(SaveAnswer given, bool hideOnly) {
     answer_ = given;
-    globals().ButtonPressed = given == SaveAnswer::Save       ? QStringLiteral("Save")
-                              : given == SaveAnswer::DontSave ? QStringLiteral("DontSave")
-                                                              : QStringLiteral("Cancel");
+    state_.ButtonPressed = given == SaveAnswer::Save       ? QStringLiteral("Save")
+                           : given == SaveAnswer::DontSave ? QStringLiteral("DontSave")
+                                                           : QStringLiteral("Cancel");
     answered_ = true;
     if (hideOnly)
         hide(); // ends the modal loop but keeps the instance until the caller closes it

@@ -5,7 +5,7 @@
 #include "dialogs/GridSize.h"
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -21,7 +21,7 @@
 
 namespace qv {
 
-SetSizeWnd::SetSizeWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
+SetSizeWnd::SetSizeWnd(QWidget* parent, PuzzleDocument& doc, Window& host) : QDialog(parent), doc_(doc), host_(host) {
     makeModalSheet(*this, App::kSizeTitle(), QSize(412, 160));
     CreateControls();
     ColumnsField_Open();
@@ -30,14 +30,14 @@ SetSizeWnd::SetSizeWnd(QWidget* parent, Window& host) : QDialog(parent), host_(h
 
 SetSizeWnd* SetSizeWnd::instance() { return SingleWindow<SetSizeWnd>::existing(); }
 
-SetSizeWnd* SetSizeWnd::instance(QWidget* parent, Window& host) {
-    return SingleWindow<SetSizeWnd>::obtain([parent, &host] { return new SetSizeWnd(parent, host); });
+SetSizeWnd* SetSizeWnd::instance(QWidget* parent, PuzzleDocument& doc, Window& host) {
+    return SingleWindow<SetSizeWnd>::obtain([parent, &doc, &host] { return new SetSizeWnd(parent, doc, host); });
 }
 
 bool SetSizeWnd::exists() { return SingleWindow<SetSizeWnd>::exists(); }
 
-void SetSizeWnd::showSheet(QWidget* parent, Window& host) {
-    SetSizeWnd* w = instance(parent, host);
+void SetSizeWnd::showSheet(QWidget* parent, PuzzleDocument& doc, Window& host) {
+    SetSizeWnd* w = instance(parent, doc, host);
     bringForward(*w);
     w->columnsField_->setFocus();
 }
@@ -94,7 +94,7 @@ void SetSizeWnd::CreateControls() {
 }
 
 void SetSizeWnd::ColumnsField_Open() {
-    const Globals& g = globals();
+    const PuzzleDocument& g = doc_;
     rowsField_->setText(QString::number(g.yzone));
     columnsField_->setText(QString::number(g.xzone));
     columnsField_->setSelection(0, 2);
@@ -105,7 +105,7 @@ void SetSizeWnd::Event_Open() { columnsField_->setFocus(); }
 void SetSizeWnd::CancelBtn_Action() { reject(); }
 
 void SetSizeWnd::OKBtn_Action() {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     const GridSizeChange change = setGridSize(g, columnsField_->text(), rowsField_->text());
     if (change.adjusted)
         MessageOkCancel(App::kGridSizeErrorMsg(), App::kGridSizeErrorMsg1(), QString());

@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class SelectAllField;
+class PuzzleDocument;
 class Window;
 
 // The grid size window: the number of columns and rows of the crossword grid. OK bounds
@@ -19,10 +20,10 @@ class SetSizeWnd : public QDialog {
 public:
     // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
     static SetSizeWnd* instance();
-    static SetSizeWnd* instance(QWidget* parent, Window& host);
+    static SetSizeWnd* instance(QWidget* parent, PuzzleDocument& doc, Window& host);
     static bool exists();
     // Shows the sheet over `parent`, the window `host`, and returns at once.
-    static void showSheet(QWidget* parent, Window& host);
+    static void showSheet(QWidget* parent, PuzzleDocument& doc, Window& host);
 
     void CancelBtn_Action(); // Cancel
     void OKBtn_Action(); // OK
@@ -33,11 +34,12 @@ public:
     QPushButton* OKBtn() const { return okBtn_; }
 
 private:
-    SetSizeWnd(QWidget* parent, Window& host);
+    SetSizeWnd(QWidget* parent, PuzzleDocument& doc, Window& host);
     void CreateControls();
     void ColumnsField_Open();
     void Event_Open();
 
+    PuzzleDocument& doc_;
     Window& host_;
     QLabel* columnsLabel_ = nullptr;
     QLabel* rowsLabel_ = nullptr;

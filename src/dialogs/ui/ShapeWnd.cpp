@@ -88,8 +88,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 } // namespace
 
-ShapeWnd::ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
-    : QWidget(parent, Qt::Window), host_(host), documents_(documents) {
+ShapeWnd::ShapeWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
+    : QWidget(parent, Qt::Window), state_(state), host_(host), documents_(documents) {
     setWindowTitle(App::kShapeTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -104,15 +104,15 @@ ShapeWnd::ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
 
 ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
 
-ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host, DocumentRoutines& documents) {
+ShapeWnd* ShapeWnd::instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
     return SingleWindow<ShapeWnd>::obtain(
-        [parent, &host, &documents] { return new ShapeWnd(parent, host, documents); });
+        [parent, &state, &host, &documents] { return new ShapeWnd(parent, state, host, documents); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
-void ShapeWnd::showEditor(QWidget* parent, Window& host, DocumentRoutines& documents) {
-    ShapeWnd* w = instance(parent, host, documents);
+void ShapeWnd::showEditor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
+    ShapeWnd* w = instance(parent, state, host, documents);
     w->show();
     w->raise();
     w->activateWindow();
@@ -131,7 +131,7 @@ void ShapeWnd::CreateControls() {
     rectangle1_->setObjectName(QStringLiteral("Rectangle1"));
     rectangle1_->setMinimumSize(25 * 8 + 1, 20 * 8 + 2);
 
-    shapeGrid_ = new GridLock(rectangle1_);
+    shapeGrid_ = new GridLock(state_, rectangle1_);
     shapeGrid_->setObjectName(QStringLiteral("Canvas1"));
     shapeGrid_->setAcceptDrops(true);
     shapeGrid_->installEventFilter(this);
@@ -200,7 +200,7 @@ void ShapeWnd::CreateControls() {
 
 void ShapeWnd::Event_Open() {
     setAcceptDrops(true);
-    SHOWSHAPE(globals());
+    SHOWSHAPE(state_);
     applyButton_->setFocus();
 }
 
@@ -227,13 +227,13 @@ void ShapeWnd::redefineGrid() {
 
 void ShapeWnd::Clearshape() {
     redefineGrid();
-    emptyShapeMask(globals());
+    emptyShapeMask(state_);
     shapeGrid_->update();
 }
 
 void ShapeWnd::ClearBtn_Action() {
     redefineGrid();
-    Globals& g = globals();
+    PuzzleDocument& g = state_;
     if (g.applyshape == 1) {
         // The shape no longer holds the words, so its cells leave the crossword too, as when a
         // shape is taken off any other way: left there, the cells outside it stood as blocked
@@ -257,12 +257,12 @@ void ShapeWnd::LaunchShape(const QString& file) {
         showShapeLoadingError();
         return;
     }
-    takeShapeMask(globals(), *mask);
+    takeShapeMask(state_, *mask);
     shapeGrid_->repaint();
 }
 
 void ShapeWnd::Loadshape() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     FileDialogRequest request;
     request.title = App::kOpenShape();
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
@@ -299,7 +299,7 @@ void ShapeWnd::SaveBtn_Action() {
     const QString file = fileDialogs().chooseSaveFile(request);
     if (file.isEmpty())
         return;
-    if (!writeShapeFile(file, globals().shapegrid))
+    if (!writeShapeFile(file, state_.shapegrid))
         showShapeSavingError();
 }
 
@@ -367,7 +367,7 @@ void ShapeWnd::closeEvent(QCloseEvent* e) {
     // What was coloured, cleared or opened here reaches the puzzle only through OK.
     if (!applied_) {
         if (const DocumentState* recorded = host_.recordedPuzzle()) {
-            putBackShape(globals(), *recorded);
+            putBackShape(state_, *recorded);
             host_.repaintGridNow();
         }
     }
@@ -375,7 +375,7 @@ void ShapeWnd::closeEvent(QCloseEvent* e) {
 }
 
 void ShapeWnd::ApplyButton_Action() {
-    Globals& g = globals();
+    PuzzleDocument& g = state_;
     Window& w = host_;
     const int cells = shapeCellCount(g);
     if (cells > 0 && cells < kShapeCellsNeeded) {

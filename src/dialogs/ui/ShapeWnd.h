@@ -9,6 +9,7 @@ namespace qv {
 
 class GridLock;
 class DocumentRoutines;
+class Globals;
 class Window;
 
 // The shape editor: the user colours cells of the full 25 by 20 grid to draw a crossword
@@ -24,10 +25,10 @@ public:
     // A shape file dropped on it starts a new document of `documents`, the window's document
     // routines.
     static ShapeWnd* instance();
-    static ShapeWnd* instance(QWidget* parent, Window& host, DocumentRoutines& documents);
+    static ShapeWnd* instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     static bool exists();
     // Shows the editor, modeless, beside the window `parent`, the window `host`.
-    static void showEditor(QWidget* parent, Window& host, DocumentRoutines& documents);
+    static void showEditor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
 
     // Empties the mask.
     void Clearshape();
@@ -67,7 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
+    ShapeWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     // A dropped shape file: a new puzzle, then the shape.
@@ -75,6 +76,7 @@ private:
     // Step 1 of emptying: the grid defined through a 1 by 1 grid and back.
     void redefineGrid();
 
+    Globals& state_;
     Window& host_;
     DocumentRoutines& documents_;
     GridLock* shapeGrid_ = nullptr;

@@ -8,22 +8,22 @@
 
 namespace qv {
 
-DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Window& host)
-    : DictionaryWindow(Flavour::ExtraWords, mainWindow, host) {}
+DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Globals& state, Window& host)
+    : DictionaryWindow(Flavour::ExtraWords, mainWindow, state, host) {}
 
 DictExtraWordsWnd::~DictExtraWordsWnd() = default;
 
 DictExtraWordsWnd* DictExtraWordsWnd::existing() { return SingleWindow<DictExtraWordsWnd>::existing(); }
 
-void DictExtraWordsWnd::showModal(QWidget* mainWindow, Window& host) {
+void DictExtraWordsWnd::showModal(QWidget* mainWindow, Globals& state, Window& host) {
     DictExtraWordsWnd* w =
-        SingleWindow<DictExtraWordsWnd>::obtain([&] { return new DictExtraWordsWnd(mainWindow, host); });
+        SingleWindow<DictExtraWordsWnd>::obtain([&] { return new DictExtraWordsWnd(mainWindow, state, host); });
     w->openModally();
     delete w;
 }
 
 void DictExtraWordsWnd::UseButton_Action() {
-    AddExtraWords(foundRows(), WCRadioBtn->isChecked(), host_, [this] { accept(); });
+    AddExtraWords(state_, foundRows(), WCRadioBtn->isChecked(), host_, [this] { accept(); });
 }
 
 } // namespace qv

@@ -19,8 +19,8 @@
 
 namespace qv {
 
-DictWnd::DictWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents)
-    : DictionaryWindow(Flavour::Search, mainWindow, host), documents_(documents) {
+DictWnd::DictWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents)
+    : DictionaryWindow(Flavour::Search, mainWindow, state, host), documents_(documents) {
     connect(OpenButton, &QPushButton::clicked, this, &DictWnd::OpenButton_Action);
     connect(SaveList, &QPushButton::clicked, this, &DictWnd::SaveList_Action);
 }
@@ -29,8 +29,8 @@ DictWnd::~DictWnd() = default;
 
 DictWnd* DictWnd::existing() { return SingleWindow<DictWnd>::existing(); }
 
-PuzzleKind DictWnd::showModal(QWidget* mainWindow, Window& host, DocumentRoutines& documents) {
-    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, host, documents); });
+PuzzleKind DictWnd::showModal(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents) {
+    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, state, host, documents); });
     w->openModally();
     const PuzzleKind printOptions = std::exchange(w->printOptions_, PuzzleKind::None);
     delete w;
@@ -39,7 +39,7 @@ PuzzleKind DictWnd::showModal(QWidget* mainWindow, Window& host, DocumentRoutine
 
 void DictWnd::UseButton_Action() {
     const FoundWordsTaken taken =
-        UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, documents_, [this] { accept(); });
+        UseFoundWords(state_, foundRows(), WCRadioBtn->isChecked(), host_, documents_, [this] { accept(); });
     if (taken.taken)
         printOptions_ = taken.printOptions;
 }
@@ -48,7 +48,7 @@ void DictWnd::OpenButton_Action() {
     // The language being read would replace the user's dictionary when it comes in.
     if (!waitForDictionary())
         return;
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.showprompt == 0) {
         g.showprompt = 1;
         MessageOk(App::kDictionarySearchTitle(), App::kDictionaryPrompt2());
@@ -60,13 +60,13 @@ void DictWnd::OpenButton_Action() {
     const QString path = fileDialogs().chooseOpenFile(request);
     if (!path.isEmpty()) {
         setWindowTitle(QDir::toNativeSeparators(path));
-        openCustomDictionary(path);
+        openCustomDictionary(g, path);
     }
     g.observer().showStandardCursor();
 }
 
 void DictWnd::SaveList_Action() {
-    if (globals().MaxWords > 0)
+    if (state_.MaxWords > 0)
         SaveDictList();
 }
 

@@ -67,8 +67,8 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 } // namespace
 
-DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window& host)
-    : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
+DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Window& host)
+    : QDialog(mainWindow), state_(state), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
     const bool search = flavour == Flavour::Search;
     setWindowTitle(App::kDictionarySearchTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -197,7 +197,7 @@ void DictionaryWindow::SaveDictList() {
     // Writing nothing would empty the file the teacher picks, so there is no dialog at all.
     if (!hasListToSave())
         return;
-    Globals& g = globals();
+    Globals& g = state_;
     FileDialogRequest request;
     request.title = App::kSaveMsg();
     request.prompt = App::kFileSaveMsg();
@@ -210,7 +210,7 @@ void DictionaryWindow::SaveDictList() {
     if (path.isEmpty() || !waitForDictionary() || !hasListToSave())
         return;
     g.currentdir = path;
-    writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
+    writeListFile(path, foundListLines(state_, foundRows(), WRadioBtn->isChecked()));
 }
 
 void DictionaryWindow::openModally() {
@@ -252,7 +252,7 @@ void DictionaryWindow::showPatternControls(bool shown) {
 }
 
 void DictionaryWindow::LanguagePopup_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     const int row = dictionaryRowForCode(g.PrintLanguage);
     if (row < 0) {
         g.PrintLanguage = QStringLiteral("Default");
@@ -263,7 +263,7 @@ void DictionaryWindow::LanguagePopup_Open() {
 }
 
 void DictionaryWindow::LanguagePopup_Change() {
-    Globals& g = globals();
+    Globals& g = state_;
     const int row = LanguagePopup->currentIndex();
     if (row == DictIn) {
         g.observer().showStandardCursor();
@@ -301,7 +301,7 @@ void DictionaryWindow::startLanguageLoad(const QString& fileName) {
     if (isLoading() && load_.path == dictionaryDatabasePath(fileName))
         return;
     waitForDictionary();
-    load_ = beginDictionaryLanguageLoad(fileName);
+    load_ = beginDictionaryLanguageLoad(state_, fileName);
     if (!load_.needsRead)
         return;
     loadResult_ = std::make_shared<DictionaryRead>();
@@ -327,7 +327,7 @@ void DictionaryWindow::finishLanguageLoad() {
     thread->wait();
     delete thread;
     showLoading(QString());
-    finishDictionaryLanguageLoad(load_, std::move(*loadResult_));
+    finishDictionaryLanguageLoad(state_, load_, std::move(*loadResult_));
     loadResult_.reset();
     loadDone_.reset();
     loadStop_.reset();
@@ -346,11 +346,11 @@ void DictionaryWindow::stopLanguageLoad() {
     loadDone_.reset();
     loadStop_.reset();
     showLoading(QString());
-    globals().dictbuild = false;
+    state_.dictbuild = false;
 }
 
 void DictionaryWindow::showOpeningNotice() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.initmsg != 0 || isLoading() || !isVisible())
         return;
     g.initmsg = 1;
@@ -378,7 +378,7 @@ void DictionaryWindow::done(int result) {
 }
 
 void DictionaryWindow::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     // Centred over the main window, 50 pixels below its top.
     const QRect frame(0, 0, width(), height() + 20);
     QRect over = mainWindow_ ? mainWindow_->frameGeometry() : QRect();
@@ -405,7 +405,7 @@ void DictionaryWindow::FindButton_Action() {
     if (!waitForDictionary())
         return;
     FoundList->clear();
-    const DictionarySearchOutcome out = runDictionarySearch(EFMaxWords->text(), inData->text());
+    const DictionarySearchOutcome out = runDictionarySearch(state_, EFMaxWords->text(), inData->text());
     if (out.maxCorrected)
         EFMaxWords->setText(QStringLiteral("199"));
     if (out.patternDefaulted)
@@ -427,7 +427,7 @@ void DictionaryWindow::FindButton_Action() {
     if (SaveList)
         SaveList->setEnabled(found);
     FoundList->setEnabled(true);
-    globals().observer().showStandardCursor();
+    state_.observer().showStandardCursor();
 }
 
 } // namespace qv

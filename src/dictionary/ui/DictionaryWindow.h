@@ -20,6 +20,7 @@ class QTreeWidget;
 
 namespace qv {
 
+class Globals;
 class Window;
 
 // What the dictionary search window and the extra-words window share: the same controls at
@@ -88,12 +89,13 @@ public:
 
 protected:
     enum class Flavour { Search, ExtraWords };
-    DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window& host);
+    DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Window& host);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
     void openModally();
 
+    Globals& state_;
     Window& host_;
     QWidget* mainWindow_;
     Flavour flavour_;

@@ -74,8 +74,8 @@ QString kCannotCreate() { return App::kErrorFoundWhileCreating(); }
 
 } // namespace
 
-ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, DocumentRoutines& documents)
-    : QDialog(mainWindow), window_(window), documents_(documents) {
+ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents)
+    : QDialog(mainWindow), state_(state), window_(window), documents_(documents) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -169,14 +169,14 @@ ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(t
 
 ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
-void ImportPreviewWnd::showPreview(QWidget* mainWindow, Window& window, DocumentRoutines& documents) {
+void ImportPreviewWnd::showPreview(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents) {
     if (ImportPreviewWnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    ImportPreviewWnd* w =
-        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, window, documents); });
+    ImportPreviewWnd* w = SingleWindow<ImportPreviewWnd>::obtain(
+        [&] { return new ImportPreviewWnd(mainWindow, state, window, documents); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());
@@ -211,7 +211,7 @@ void ImportPreviewWnd::resizeEvent(QResizeEvent* event) {
 // ---- Opening and reading ------------------------------------------------------------
 
 void ImportPreviewWnd::Event_Open() {
-    replaces_ = std::exchange(globals().importreplaces, Globals::ImportReplaces::Nothing);
+    replaces_ = std::exchange(state_.importreplaces, Globals::ImportReplaces::Nothing);
     rows_.clear();
     showRows();
     ProcessTextfile();
@@ -219,7 +219,7 @@ void ImportPreviewWnd::Event_Open() {
 }
 
 void ImportPreviewWnd::ProcessTextfile() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.importfile = 1;
     if (g.textformat == 1) {
         TextAreaHidden->setPlainText(RtfText::toPlainText(g.RTFtext));
@@ -235,9 +235,9 @@ void ImportPreviewWnd::ProcessTextfile() {
 }
 
 void ImportPreviewWnd::ProcessRawTA() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.importfile = 1;
-    const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+    const PreviewReading reading = readPreviewLines(g, g.tempwc, g.sseparator);
     if (reading.refused)
         g.importfile = 0;
     aborted_ = reading.refused ? importAbortedText(reading) : QString();
@@ -246,11 +246,11 @@ void ImportPreviewWnd::ProcessRawTA() {
 }
 
 void ImportPreviewWnd::ProcessRawEncrypt() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.importfile = 1;
     aborted_.clear();
     rows_.clear();
-    takeReading(readPreviewLines(g.tempwc, kColonSeparator), previewFormatLabel(0, kColonSeparator));
+    takeReading(readPreviewLines(g, g.tempwc, kColonSeparator), previewFormatLabel(0, kColonSeparator));
 }
 
 void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString& formatLabel) {
@@ -261,13 +261,13 @@ void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString&
     // teacher the opposite of what OK then does.
     WcountST->setText(reading.refused
                           ? App::kErrorAlert1()
-                          : previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
+                          : previewCountText(static_cast<qsizetype>(rows_.size()) + state_.importRowsLeftOut));
     if (reading.warn)
         alerts().showPlainMessage(App::kImportWordsTooLong());
     // The rows show each word once, as OK takes them: the others are named.
     if (!reading.repeated.isEmpty())
         MessageOk(App::kWordsLeftOut(), reading.repeated.explanation());
-    sortPreviewRows(rows_);
+    sortPreviewRows(state_, rows_);
     showRows();
 }
 
@@ -289,7 +289,7 @@ void ImportPreviewWnd::endWithoutImport() {
 
 void ImportPreviewWnd::giveCountBack() {
     if (!ended_) {
-        Globals& g = globals();
+        Globals& g = state_;
         g.importfile = 0;
         g.wcnt = window_.oldwcnt();
         ended_ = true;
@@ -308,7 +308,7 @@ void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
 }
 
 void ImportPreviewWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.importfile != 1) {
         MessageOkCancel(App::kErrorAlert(), aborted_.isEmpty() ? App::kErrorAlert1() : aborted_);
         endWithoutImport();
@@ -337,7 +337,7 @@ void ImportPreviewWnd::OKBtn_Action() {
 // ---- The dictionary makers ------------------------------------------------------------
 
 void ImportPreviewWnd::OpenButton_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     FileDialogRequest request;
     request.title = App::kDictionaryPrompt1();
     request.prompt = App::kDictionaryPrompt();
@@ -352,7 +352,7 @@ void ImportPreviewWnd::OpenButton_Action() {
     g.tempwc = openToRead(file) ? dictionaryFileLines(decodeTextFile(file.readAll())) : QStringList();
     g.importRowsLeftOut = 0;
     g.importWindows1252 = false;
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     g.dictclues.clear();
     g.tempwc.clear();
     for (const QString& word : g.dictwordlist) {
@@ -373,13 +373,13 @@ void ImportPreviewWnd::SaveDict() {
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;
-    if (!writeDictionaryText(path, dictionaryTextLines(globals().tempwc)))
+    if (!writeDictionaryText(path, dictionaryTextLines(state_.tempwc)))
         MessageOkCancel(App::kFileSavingError(),
                         App::kCrosswordSavingError());
 }
 
 void ImportPreviewWnd::SaveSQLEncrypted() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.tempwc.isEmpty()) {
         alerts().showPlainMessage(App::kThereAreNoLines());
         return;
@@ -409,7 +409,7 @@ void ImportPreviewWnd::SaveSQLEncrypted() {
 }
 
 void ImportPreviewWnd::ReadSQLEncrypted() {
-    Globals& g = globals();
+    Globals& g = state_;
     const QString path = dictionaryDatabasePath(QStringLiteral("Dictionary_English_Crypto.sqlite"));
     if (!QFileInfo(path).isFile()) {
         alerts().showPlainMessage(kCannotCreate());
@@ -417,7 +417,7 @@ void ImportPreviewWnd::ReadSQLEncrypted() {
     }
     QStringList lines;
     DictionaryProblem problem = DictionaryProblem::None;
-    if (readDictionaryDatabase(path, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
+    if (readDictionaryDatabase(g, path, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
         alerts().showPlainMessage(connectionErrorText(App::kLanguageEnglish(), problem));
         return;
     }

@@ -29,7 +29,7 @@ public:
     // program sees it: the word count kept when the import started comes back from it, and an
     // import enables its exports and repaints its grid. An OK that replaces the puzzle makes a
     // new document of `documents`, the window's document routines.
-    static void showPreview(QWidget* mainWindow, Window& window, DocumentRoutines& documents);
+    static void showPreview(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents);
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
@@ -75,7 +75,7 @@ protected:
     void reject() override;
 
 private:
-    ImportPreviewWnd(QWidget* mainWindow, Window& window, DocumentRoutines& documents);
+    ImportPreviewWnd(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents);
     ~ImportPreviewWnd() override;
 
     // Adds a reading's rows, updates the labels, warns once and sorts the list.
@@ -93,6 +93,7 @@ private:
     };
     void anchor(QWidget* w, int edges);
 
+    Globals& state_;
     Window& window_;
     DocumentRoutines& documents_;
     std::vector<PreviewRow> rows_;

@@ -12,15 +12,12 @@ namespace qv {
 
 namespace {
 
-int columnsShown() { return std::clamp(globals().xzone, 1, 25); }
-int rowsShown() { return std::clamp(globals().yzone, 1, 20); }
-
 // One square of the grid, for a screen reader: row and column from 0, as a table counts them.
 class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     SquareAccessible(GridCanvas* canvas, int row, int column) : canvas_(canvas), row_(row), column_(column) {}
 
-    bool isValid() const override { return canvas_ && row_ < rowsShown() && column_ < columnsShown(); }
+    bool isValid() const override { return canvas_ && row_ < canvas_->rowsShown() && column_ < canvas_->columnsShown(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -32,7 +29,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return QString();
-        const Globals& g = globals();
+        const Globals& g = canvas_->state();
         if (t == QAccessible::Name)
             return squareName(g, column_ + 1, row_ + 1);
         if (t == QAccessible::Description)
@@ -44,7 +41,7 @@ public:
     QRect rect() const override {
         if (!isValid())
             return QRect();
-        const QRect r = GridCanvas::squareRect(column_ + 1, row_ + 1);
+        const QRect r = canvas_->squareRect(column_ + 1, row_ + 1);
         return QRect(canvas_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -100,7 +97,7 @@ GridCanvas* GridAccessible::canvas() const { return static_cast<GridCanvas*>(wid
 QString GridAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description) {
         // The word the grid is about comes before the keys.
-        const Globals& g = globals();
+        const Globals& g = canvas()->state();
         QStringList parts{currentWordText(g, clueNumbers(g)), QAccessibleWidget::text(t)};
         parts.removeAll(QString());
         return parts.join(QStringLiteral(". "));
@@ -108,8 +105,8 @@ QString GridAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-int GridAccessible::columnCount() const { return columnsShown(); }
-int GridAccessible::rowCount() const { return rowsShown(); }
+int GridAccessible::columnCount() const { return canvas()->columnsShown(); }
+int GridAccessible::rowCount() const { return canvas()->rowsShown(); }
 
 int GridAccessible::childCount() const { return rowCount() * columnCount(); }
 
@@ -140,7 +137,7 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
     const QPoint at = canvas()->mapFromGlobal(QPoint(x, y));
     for (int row = 1; row <= rowCount(); ++row)
         for (int column = 1; column <= columnCount(); ++column)
-            if (GridCanvas::squareRect(column, row).contains(at))
+            if (canvas()->squareRect(column, row).contains(at))
                 return cellAt(row - 1, column - 1);
     return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "gridview/GridReading.h"
 #include "gridview/ui/GridAccessible.h"
-#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
 #include "text/App.h"
@@ -33,9 +32,15 @@ GridCanvas::GridCanvas(GridView& view, const DropTargets& drops, QWidget* parent
     setAccessibleDescription(App::kGridKeys());
 }
 
-int GridCanvas::cursorColumn() const { return std::clamp(cursorColumn_, 1, std::clamp(globals().xzone, 1, 25)); }
+Globals& GridCanvas::state() const { return view_.state(); }
 
-int GridCanvas::cursorRow() const { return std::clamp(cursorRow_, 1, std::clamp(globals().yzone, 1, 20)); }
+int GridCanvas::columnsShown() const { return std::clamp(state().xzone, 1, 25); }
+
+int GridCanvas::rowsShown() const { return std::clamp(state().yzone, 1, 20); }
+
+int GridCanvas::cursorColumn() const { return std::clamp(cursorColumn_, 1, columnsShown()); }
+
+int GridCanvas::cursorRow() const { return std::clamp(cursorRow_, 1, rowsShown()); }
 
 void GridCanvas::moveCursorTo(int column, int row) {
     cursorColumn_ = column;
@@ -46,8 +51,8 @@ void GridCanvas::moveCursorTo(int column, int row) {
     announceCursor();
 }
 
-QRect GridCanvas::squareRect(int column, int row) {
-    const Globals& g = globals();
+QRect GridCanvas::squareRect(int column, int row) const {
+    const Globals& g = state();
     return QRect(g.gridx(column, row), g.gridy(column, row), g.xbox, g.ybox);
 }
 
@@ -62,7 +67,7 @@ void GridCanvas::repaintNow() {
 }
 
 void GridCanvas::paintEvent(QPaintEvent*) {
-    Globals& g = globals();
+    Globals& g = state();
     if (view_.paintsEmptyGrid()) {
         // Painted straight, from nothing: there is no picture to rebuild or to wait on.
         QPainter p(this);
@@ -108,7 +113,7 @@ void GridCanvas::announceChange() {
 void GridCanvas::drawCursor(QPainter& p) const {
     if (!hasFocus())
         return;
-    const Globals& g = globals();
+    const Globals& g = state();
     const int column = cursorColumn();
     const int row = cursorRow();
     // Drawn over the picture, never into it: the picture is what prints and copies.
@@ -129,7 +134,7 @@ void GridCanvas::drawCursor(QPainter& p) const {
 }
 
 void GridCanvas::keyPressEvent(QKeyEvent* e) {
-    Globals& g = globals();
+    Globals& g = state();
     const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     int column = cursorColumn();
     int row = cursorRow();
@@ -182,7 +187,7 @@ void GridCanvas::placeAtCursor() {
     try {
         view_.PuzzleGrid_MouseDown(centre.x(), centre.y());
     } catch (...) {
-        HandleMyError(std::current_exception());
+        view_.reportFailure(std::current_exception());
     }
     update();
     announceCursor();
@@ -212,7 +217,7 @@ void GridCanvas::mousePressEvent(QMouseEvent* e) {
     try {
         unused = view_.PuzzleGrid_MouseDown(at.x(), at.y());
     } catch (...) {
-        HandleMyError(std::current_exception());
+        view_.reportFailure(std::current_exception());
         unused = false;
     }
     if (unused)
@@ -222,7 +227,7 @@ void GridCanvas::mousePressEvent(QMouseEvent* e) {
 }
 
 void GridCanvas::enterEvent(QEnterEvent* e) {
-    if (window()->isActiveWindow() && globals().manualmode == 1)
+    if (window()->isActiveWindow() && state().manualmode == 1)
         setToolTip(GridView::manualPlacementTip());
     QWidget::enterEvent(e);
 }
@@ -267,7 +272,7 @@ void GridCanvas::dropEvent(QDropEvent* e) {
         try {
             view_.DropObject(drops_, item, DropSite::Canvas);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            view_.reportFailure(std::current_exception());
         }
     });
 }

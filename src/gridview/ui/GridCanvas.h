@@ -8,6 +8,7 @@ class QMimeData;
 
 namespace qv {
 
+class Globals;
 class Window;
 
 // The grid view's canvas (`Canvas1`): every paint rebuilds the grid picture and shows it;
@@ -37,7 +38,12 @@ public:
     int cursorRow() const;
     void moveCursorTo(int column, int row);
     // Where a square is drawn on the canvas, by the geometry of the last drawing.
-    static QRect squareRect(int column, int row);
+    QRect squareRect(int column, int row) const;
+    // The columns and rows the grid shows (1 to 25 across, 1 to 20 down).
+    int columnsShown() const;
+    int rowsShown() const;
+    // The state the grid shows, that of its view.
+    Globals& state() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

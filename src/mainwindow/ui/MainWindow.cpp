@@ -8,7 +8,6 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "host/OpenDocument.h"
-#include "model/ErrorReport.h"
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/GridLock.h"
 #include "dialogs/ui/MenuWnd.h"
@@ -138,7 +137,7 @@ MainWindow* MainWindow::instance(Parts& parts) {
 
 MainWindow* MainWindow::existingInstance() { return single; }
 
-MainWindow::MainWindow(Parts& parts, Globals& state) : edits_(state), parts_(parts), state_(state) {
+MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(state), parts_(parts) {
     single = this;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
@@ -160,7 +159,7 @@ MainWindow::MainWindow(Parts& parts, Globals& state) : edits_(state), parts_(par
         try {
             gridView_.DropObject({*this, *this, *this}, DroppedItem{}, DropSite::Canvas);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            gridView_.reportFailure(std::current_exception());
         }
         scheduleMenuRefresh();
     };
@@ -638,7 +637,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
         try {
             Event_DropObject(item);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            gridView_.reportFailure(std::current_exception());
         }
         scheduleMenuRefresh();
     });
@@ -780,7 +779,7 @@ QString MainWindow::choosePictureFile(const QString& startIn, const QString& tit
 
 bool MainWindow::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
+SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, state_, moment); }
 
 void MainWindow::closeSaveChanges() { SaveChanges::closePrompt(); }
 

@@ -392,13 +392,13 @@ private:
     QPushButton* extraWordsBtn_ = nullptr;
     BestLayoutRun* bestLayoutRun_ = nullptr;
 
-    GridView gridView_{*this};
+    // The puzzle and the print, file and dialog state around it, owned where the program is
+    // put together. Declared before the parts made from it.
+    Globals& state_;
+    GridView gridView_{*this, state_};
     DocumentCommands* documents_ = nullptr;
     DocumentEdits edits_;
     Parts& parts_;
-    // The puzzle and the print, file and dialog state around it, owned where the program is
-    // put together.
-    Globals& state_;
     CommandTable commandTable_;
     // Each command's menu item and tool, as built from its row; enabled together.
     struct CommandItems {

@@ -63,35 +63,37 @@ void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(w
 void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(state_, htmltype, window); }
 
 void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    AutoWnd::showSheet(parent, window, documents);
+    AutoWnd::showSheet(parent, state_, window, documents);
 }
 
-void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, window); }
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, state_, window); }
 
 void ProgramParts::showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    MenuWnd::showChooser(parent, window, documents);
+    MenuWnd::showChooser(parent, state_, window, documents);
 }
 
-void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, window); }
+void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, state_, window); }
 
-void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, window); }
+void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, state_, window); }
 
 void ProgramParts::showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ShapeWnd::showEditor(parent, window, documents);
+    ShapeWnd::showEditor(parent, state_, window, documents);
 }
 
 void ProgramParts::Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ShapeWnd::instance(parent, window, documents)->Clearshape();
+    ShapeWnd::instance(parent, state_, window, documents)->Clearshape();
 }
 
 void ProgramParts::LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) {
-    ShapeWnd::instance(parent, window, documents)->LaunchShape(file);
+    ShapeWnd::instance(parent, state_, window, documents)->LaunchShape(file);
 }
 
-void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) { DictExtraWordsWnd::showModal(parent, window); }
+void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) {
+    DictExtraWordsWnd::showModal(parent, state_, window);
+}
 
 void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ImportPreviewWnd::showPreview(parent, window, documents);
+    ImportPreviewWnd::showPreview(parent, state_, window, documents);
 }
 
 void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) {

@@ -129,7 +129,7 @@ TEST_F(GridLockTest, AVetoedPressChangesNothingAndTheDragKeepsTheLastAcceptedSta
 }
 
 TEST_F(GridLockTest, WithACellSizeOf0NothingIsDrawnOrChanged) {
-    GridLock small;
+    GridLock small(globals());
     small.resize(10, 10); // fewer pixels than cells
     small.Event_Open();
     EXPECT_EQ(small.cellWidth(), 0); // before the first drawing

@@ -15,7 +15,7 @@ namespace {
 // Runs `act` on the prompt once its modal loop is running, then asks.
 void askAndThen(std::function<void(SaveChanges*)> act) {
     QTimer::singleShot(0, [act] { act(SaveChanges::instance()); });
-    SaveChanges::ask(nullptr);
+    SaveChanges::ask(nullptr, globals());
 }
 void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 // Presses a key in the active prompt; a key that answers nothing ends the prompt unanswered
@@ -34,7 +34,7 @@ std::function<void(SaveChanges*)> pressing(Qt::Key key, Qt::KeyboardModifiers mo
 } // namespace
 
 TEST(SaveChangesPrompt, LayoutAndCaptions) {
-    SaveChanges* w = SaveChanges::instance();
+    SaveChanges* w = SaveChanges::instance(globals());
     EXPECT_EQ(w->windowTitle(), "Save Changes");
     EXPECT_EQ(w->size(), QSize(448, 116));
     EXPECT_EQ(w->findChild<QLabel*>("StaticText1")->text(), "Save your crossword before closing?");
@@ -107,7 +107,7 @@ TEST(SaveChangesPrompt, ReturnsTheAnswer) {
     };
     for (const Case& c : cases) {
         QTimer::singleShot(0, [act = c.act] { act(SaveChanges::instance()); });
-        EXPECT_EQ(SaveChanges::ask(nullptr), c.answer) << c.text;
+        EXPECT_EQ(SaveChanges::ask(nullptr, globals()), c.answer) << c.text;
         EXPECT_EQ(globals().ButtonPressed, c.text);
         SaveChanges::closePrompt();
         flushDeletes();

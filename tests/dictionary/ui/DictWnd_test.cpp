@@ -78,7 +78,7 @@ protected:
             if (DictWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictWnd::showModal(nullptr, window, window);
+        DictWnd::showModal(nullptr, globals(), window, window);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(DictWnd::existing());
     }
@@ -90,7 +90,7 @@ protected:
             if (DictExtraWordsWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictExtraWordsWnd::showModal(nullptr, window);
+        DictExtraWordsWnd::showModal(nullptr, globals(), window);
     }
     static void search(DictionaryWindow& w, const QString& pattern, const QString& max = QStringLiteral("30")) {
         w.inData->setText(pattern);
@@ -174,7 +174,7 @@ TEST_F(DictionaryWindows, OpeningChoosesTheLanguageLoadsAndNamesIt) {
         g.dictbuild = c.later;
         g.initmsg = c.later ? 1 : 0;
         g.tempwc = {QStringLiteral("KEPT : the dictionary in use")};
-        g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("kept"));
+        g.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("kept"));
         withDictWnd([&](DictWnd& w) {
             EXPECT_EQ(w.LanguagePopup->currentIndex(), c.row);
             EXPECT_FALSE(w.SearchPatternLabel->isHidden());
@@ -681,7 +681,7 @@ TEST_F(DictionaryWindows, TheExtraWordsWindowAddsFoundWords) {
         w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-found.png"));
         w->UseButton->click();
     });
-    DictExtraWordsWnd::showModal(nullptr, window);
+    DictExtraWordsWnd::showModal(nullptr, globals(), window);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(DictExtraWordsWnd::existing());
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU"),

@@ -448,7 +448,7 @@ TEST_F(ImportPreviewTest, HiddenButtonsReadAndWriteDictionaries) {
     ASSERT_FALSE(alerts.plain.empty());
     EXPECT_EQ(alerts.plain.back(), "Backup finished.");
     QStringList lines;
-    ASSERT_EQ(readDictionaryDatabase(built, dictionaryKeyText(), lines), DictionaryReadResult::Read);
+    ASSERT_EQ(readDictionaryDatabase(globals(), built, dictionaryKeyText(), lines), DictionaryReadResult::Read);
     EXPECT_EQ(lines, (QStringList{"ZEBU : ox", "ABLE : capable"}));
 
     // A file that cannot be made: the reason, and nothing written.

@@ -75,7 +75,7 @@ protected:
 
     test::ScriptedAlerts alerts;
     CanvasHost host;
-    GridView view{host};
+    GridView view{host, globals()};
     NoDocuments docs;
     std::unique_ptr<GridCanvas> canvas;
 };

@@ -79,7 +79,7 @@ protected:
             {"About", [this] { w->menuItem("AppleAbout")->trigger(); }},
             {"Manual Placement", [this] { choose("EditManualMode"); }},
             {"Kind chooser", [this] { choose("PuzzlesStandard"); }},
-            {"Current puzzle", [this] { CurrentWnd::showFor(w, *w, *w); }},
+            {"Current puzzle", [this] { CurrentWnd::showFor(w, globals(), *w, *w); }},
             {"Auto-Create", [this] { choose("OptionsAutoCreate"); }},
             {"Create Word List", [this] { choose("OptionsCreateWordlist"); }},
             {"Edit Word List", [this] { choose("OptionsEditWordlist"); }},
@@ -88,11 +88,11 @@ protected:
             {"Grid size", [this] { choose("EditSize"); }},
             {"Copy crossword", [this] { choose("EditCopyCrossword"); }},
             {"Web page", [this] { exportWebPage(globals(), kStaticWebPage, w); }},
-            {"Save changes", [this] { SaveChanges::ask(w); }},
+            {"Save changes", [this] { SaveChanges::ask(w, globals()); }},
             {"Delete word", [] { DeleteWnd::instance()->ask(globals()); }},
             {"Save notice", [this] { SaveprogressWnd::showNotice(w); }},
-            {"Dictionary search", [this] { DictWnd::showModal(w, *w, *w); }},
-            {"Dictionary extra words", [this] { DictExtraWordsWnd::showModal(w, *w); }},
+            {"Dictionary search", [this] { DictWnd::showModal(w, globals(), *w, *w); }},
+            {"Dictionary extra words", [this] { DictExtraWordsWnd::showModal(w, globals(), *w); }},
             {"Import preview",
              [this, &g] {
                  // Saved, so the import asks nothing before it reads the file.

@@ -43,7 +43,7 @@ TEST(MainWindowShell, TheQuitOtherWindowsAskForAsksAboutUnsavedWork) {
         bool prompted = false;
         QTimer::singleShot(0, [&] {
             SaveChanges* prompt = SaveChanges::instance();
-            prompted = prompt->isVisible();
+            prompted = prompt && prompt->isVisible();
             if (!prompted)
                 return;
             (QLatin1String(c.answer) == QLatin1String("Cancel") ? prompt->cancelButton() : prompt->dontSaveButton())

@@ -118,7 +118,7 @@ TEST_F(UndoRedo, EachKindOfEditIsOneStep) {
              w->Launchlist(path);
          }},
         {"the extra words' Add", "Add Words", none,
-         [this] { AddExtraWords({"TIGER", "OTTER"}, false, *w, [] {}); }},
+         [this] { AddExtraWords(globals(), {"TIGER", "OTTER"}, false, *w, [] {}); }},
         {"Best Layout", "Best Layout", none,
          [this] {
              choose("PuzzlesBestLayout");

@@ -225,7 +225,7 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
     Globals& g = globals();
     g.tempwc = {QStringLiteral("COMET : icy body"), QStringLiteral("MOON : satellite"),
                 QStringLiteral("ORBIT : path"), QStringLiteral("PLANET : wanderer")};
-    g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+    g.myDictionary = std::make_shared<ADictionary>(globals(), QStringLiteral("test"));
     const QStringList found{QStringLiteral("COMET"), QStringLiteral("MOON"), QStringLiteral("ORBIT"),
                             QStringLiteral("PLANET")};
     struct Case {
@@ -265,7 +265,7 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
             shown->reject();
         });
         poll->start(0);
-        AutoWnd::showSheet(w, *w, *w);
+        AutoWnd::showSheet(w, globals(), *w, *w);
         ASSERT_NE(AutoWnd::existing(), nullptr);
         AutoWnd::existing()->DictBtn()->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -74,8 +74,8 @@ protected:
     // as the window's user does before its options window opens.
     void pickFindAWord() {
         g.Pworksheet = PuzzleKind::FindAWord;
-        confirmPickedKind();
-        ASSERT_EQ(useCurrentWords([] { Instruct(); }), UseCurrentOutcome::OpenOptions);
+        confirmPickedKind(globals());
+        ASSERT_EQ(useCurrentWords(globals(), [] { Instruct(); }), UseCurrentOutcome::OpenOptions);
     }
     LaidOut printed;
 };

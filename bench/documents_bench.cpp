@@ -86,7 +86,7 @@ Setup& setup() {
 void BM_SaveFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(view);
+    Documents docs(globals(), view);
     fullPuzzle(su.picture);
     globals().savevolfile = su.path;
     jpegData(globals().Clipart);
@@ -103,7 +103,7 @@ BENCHMARK(BM_SaveFullPuzzle)->Unit(benchmark::kMillisecond);
 void BM_SaveFullPuzzleNewPicture(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(view);
+    Documents docs(globals(), view);
     fullPuzzle(su.picture);
     globals().savevolfile = su.path;
     for (auto _ : s) {
@@ -121,7 +121,7 @@ BENCHMARK(BM_SaveFullPuzzleNewPicture)->Unit(benchmark::kMillisecond);
 void BM_OpenFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(view);
+    Documents docs(globals(), view);
     for (auto _ : s) {
         if (!docs.OpenFW(su.path))
             s.SkipWithError("open failed");
@@ -155,7 +155,7 @@ void BM_RecoveryCopyWritten(benchmark::State& s) {
     fullPuzzle(setup().picture);
     jpegData(globals().Clipart);
     QTemporaryDir dir;
-    RecoveryKeeper keeper(nullptr, dir.path());
+    RecoveryKeeper keeper(globals(), nullptr, dir.path());
     globals().gsavecrossword = true;
     int change = 0;
     for (auto _ : s) {

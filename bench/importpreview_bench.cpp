@@ -102,7 +102,7 @@ void BM_ImportToPreview(benchmark::State& state) {
     auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
-        if (wordlists::LoadWordClue(window))
+        if (wordlists::LoadWordClue(qv::globals(), window))
             window.showImportPreview();
     };
     for (auto _ : state) {

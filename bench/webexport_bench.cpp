@@ -91,7 +91,7 @@ void BM_StaticPagePair(benchmark::State& state) {
     for (auto _ : state) {
         paths.paths = {QDir(dir.path()).filePath(QStringLiteral("WebPage.html")),
                        QDir(dir.path()).filePath(QStringLiteral("WebPageSol.html"))};
-        ExportHTML();
+        ExportHTML(globals());
     }
     setFileDialogs(nullptr);
 }
@@ -105,7 +105,7 @@ void BM_PlayablePageSet(benchmark::State& state) {
     for (auto _ : state) {
         paths.paths = {QDir(dir.path()).filePath(QStringLiteral("Puzzle.htm")),
                        QDir(dir.path()).filePath(QStringLiteral("PuzzleSol.htm"))};
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(globals());
     }
     setFileDialogs(nullptr);
 }
@@ -148,7 +148,7 @@ void BM_InteractivePageAndSolution(benchmark::State& state) {
                        folder.filePath(QStringLiteral("PlayableWebSol.html"))};
         if (state.range(0) == 0)
             paths.paths.erase(paths.paths.begin() + 1);
-        startWebExport(kInteractiveWebPage);
+        startWebExport(globals(), kInteractiveWebPage);
     }
     setAlertPresenter(nullptr);
     setFileDialogs(nullptr);
@@ -170,7 +170,7 @@ void BM_TwoFramePageAndSolution(benchmark::State& state) {
     const QDir folder(dir.path());
     for (auto _ : state) {
         paths.paths = {folder.filePath(QStringLiteral("PlayableWebPage.html")), folder.filePath(QStringLiteral("PlayableWebSol.html"))};
-        startWebExport(static_cast<int>(state.range(0)));
+        startWebExport(globals(), static_cast<int>(state.range(0)));
     }
     setFileDialogs(nullptr);
     state.counters["page_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebPage.html"))).size());

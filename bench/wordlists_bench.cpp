@@ -53,7 +53,7 @@ void BM_SearchAll200(benchmark::State& state) {
         g.listd(k) = 2;
     }
     g.totalwords = 200;
-    qv::ClueEntry entry;
+    qv::ClueEntry entry{qv::globals()};
     entry.open();
     for (auto _ : state) {
         entry.searchAll();
@@ -98,12 +98,12 @@ void BM_ReadHugeWordList(benchmark::State& state) {
         switch (state.range(0)) {
         case 0:
             dialogs.choose(path);
-            qv::wordlists::Loadlist(window, window);
+            qv::wordlists::Loadlist(qv::globals(), window, window);
             break;
-        case 1: qv::wordlists::Launchlist(window, window, path); break;
+        case 1: qv::wordlists::Launchlist(qv::globals(), window, window, path); break;
         default:
             dialogs.choose(path);
-            qv::wordlists::LoadFlist(qv::wordlists::FlistCancel::KeepAll);
+            qv::wordlists::LoadFlist(qv::globals(), qv::wordlists::FlistCancel::KeepAll);
             break;
         }
         benchmark::DoNotOptimize(qv::globals().wcnt + qv::globals().fwcnt);

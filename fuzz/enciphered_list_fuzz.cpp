@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // As the user's own dictionary.
     resetGlobals();
-    if (cluedict::openUserDictionary(path)) {
+    if (cluedict::openUserDictionary(qv::globals(), path)) {
         for (const QString& line : plain.mid(0, 20)) {
             const QString word = line.section(u':', 0, 0).trimmed();
-            fuzz::check(!cluedict::lookUp(word).isNull(), "a look-up gave nothing");
+            fuzz::check(!cluedict::lookUp(qv::globals(), word).isNull(), "a look-up gave nothing");
         }
     }
     return 0;

@@ -154,20 +154,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
         StringLines source(lines);
         ListLeftOut leftOut;
-        checkWords(loadlistWords(source, worksheet, &leftOut), 200, 2, kLongestListWord, false, "crossword list");
+        checkWords(loadlistWords(QString(), source, worksheet, &leftOut), 200, 2, kLongestListWord, false, "crossword list");
         checkLeftOut(leftOut, "crossword list");
     }
     bool wrongFormat = false;
     {
         StringLines source(lines);
         ListLeftOut leftOut;
-        checkWords(launchlistWords(source, &wrongFormat, &leftOut), 200, 2, kLongestListWord, false, "launch list");
+        checkWords(launchlistWords(QString(), source, &wrongFormat, &leftOut), 200, 2, kLongestListWord, false, "launch list");
         checkLeftOut(leftOut, "launch list");
     }
     {
         StringLines source(lines);
         ListLeftOut leftOut;
-        checkWords(loadFlistWords(source, {}, &leftOut), 199, 2, kLongestListWord, true, "find-a-word list");
+        checkWords(loadFlistWords(QString(), source, {}, &leftOut), 199, 2, kLongestListWord, true, "find-a-word list");
         checkLeftOut(leftOut, "find-a-word list");
     }
     {
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (int separator : {kTabSeparator, kColonSeparator}) {
         StringLines source(lines);
         ListLeftOut leftOut;
-        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, &leftOut);
+        const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, separator, &leftOut);
         checkLeftOut(leftOut, "the command line's mixed list");
         QStringList words;
         for (const PreviewRow& row : rows)

@@ -215,7 +215,7 @@ void markRead(Globals& g) {
 
 } // namespace
 
-Documents::Documents(Window& view) : view_(view) {}
+Documents::Documents(Globals& state, Window& view) : state_(state), view_(view) {}
 
 QString Documents::suggestedName(const QString& name, const QString& ending) {
     if (name.isEmpty())
@@ -231,7 +231,7 @@ bool Documents::isPlayerFileName(const QString& name) {
 }
 
 void Documents::refreshCaptions() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
     g.observer().setTabCaption(1, caption(App::kUnused(), g.ucnt));
 }
@@ -253,7 +253,7 @@ void Documents::loadingError() {
 // New document
 
 void Documents::newfw() {
-    Globals& g = globals();
+    Globals& g = state_;
     PuzzleObserver& o = g.observer();
     o.clearPlacedRows();
     o.clearUnusedRows();
@@ -333,7 +333,7 @@ SaveResult Documents::SaveFW() { return save(false); }
 SaveResult Documents::SaveFWAs() { return save(true); }
 
 SaveResult Documents::save(bool always) {
-    Globals& g = globals();
+    Globals& g = state_;
     StopHighlight highlight(g);
     QString target = g.savevolfile;
     // A player file is never rewritten as a puzzle file: Save asks for a puzzle file then.
@@ -397,7 +397,7 @@ bool Documents::changedSinceKnown(const QString& path) const {
 }
 
 SaveResult Documents::SavePQV2() {
-    Globals& g = globals();
+    Globals& g = state_;
     FileDialogRequest request;
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
     request.prompt = App::kDialogSave();
@@ -433,7 +433,7 @@ SaveResult Documents::SavePQV2() {
 // Reading
 
 bool Documents::LoadFW() {
-    Globals& g = globals();
+    Globals& g = state_;
     FileDialogRequest request;
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
     request.prompt = App::kFileOpen2();
@@ -493,7 +493,7 @@ bool Documents::LoadFW() {
 }
 
 bool Documents::OpenFW(const QString& file) {
-    Globals& g = globals();
+    Globals& g = state_;
     if (file.isEmpty())
         return false;
     WaitCursor wait;
@@ -541,7 +541,7 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
     QByteArray data;
     if (!readPuzzleBytes(copy, data) || !readPuzzleFile(data).ok())
         return false;
-    Globals& g = globals();
+    Globals& g = state_;
     const QString currentdir = g.currentdir;
     if (!OpenFW(copy))
         return false;
@@ -560,7 +560,7 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
 }
 
 bool Documents::LoadFW4(QIODevice* stream) {
-    Globals& g = globals();
+    Globals& g = state_;
     WaitCursor wait;
     PuzzleReadResult read;
     if (stream && stream->isReadable()) {
@@ -591,7 +591,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
 }
 
 bool Documents::LoadQVOld() {
-    Globals& g = globals();
+    Globals& g = state_;
     FileDialogRequest request;
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
     request.prompt = App::kOpenV34Quorvane();
@@ -649,7 +649,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
         return false;
     }
     const ImportedPuzzle& puzzle = *read.puzzle;
-    Globals& g = globals();
+    Globals& g = state_;
     // A new crossword: nothing of the puzzle shown before stays, its picture included.
     g.regen = 0;
     newfw();
@@ -706,7 +706,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
 }
 
 bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& bytes) {
-    Globals& g = globals();
+    Globals& g = state_;
     const QString file = fileDialogs().chooseSaveFile(request);
     if (file.isEmpty())
         return false;
@@ -719,9 +719,8 @@ bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& 
 }
 
 namespace {
-FileDialogRequest exportRequest(const QString& title, const QString& prompt, const QString& filterName,
-                                const QString& ending) {
-    const Globals& g = globals();
+FileDialogRequest exportRequest(const Globals& g, const QString& title, const QString& prompt,
+                                const QString& filterName, const QString& ending) {
     FileDialogRequest request;
     request.title = title;
     request.prompt = prompt;
@@ -747,8 +746,8 @@ void tellLaidOutAgain(const OpenCrossword& crossword) {
 // Crossword files read every Across answer left to right and have no way to say otherwise:
 // a right-to-left crossword is refused, before the file is asked for, rather than written
 // with its answers backwards. True when it was.
-bool refusedAsRightToLeft(const QString& format) {
-    if (!readsRightToLeft(globals()))
+bool refusedAsRightToLeft(const PuzzleDocument& doc, const QString& format) {
+    if (!readsRightToLeft(doc))
         return false;
     MessageOk(App::kOpenFormatRightToLeft(), App::kOpenFormatRightToLeft1().arg(format));
     return true;
@@ -756,28 +755,28 @@ bool refusedAsRightToLeft(const QString& format) {
 
 // The crossword as the files carry it: laying a grid out again for answers of several words
 // takes a moment, which the pointer shows.
-OpenCrossword crosswordForFile() {
+OpenCrossword crosswordForFile(Globals& g) {
     WaitCursor wait;
-    return openCrosswordFromState(globals());
+    return openCrosswordFromState(g);
 }
 } // namespace
 
 bool Documents::ExportIpuzCrossword() {
-    if (refusedAsRightToLeft(QStringLiteral("ipuz")))
+    if (refusedAsRightToLeft(state_, QStringLiteral("ipuz")))
         return false;
-    const OpenCrossword crossword = crosswordForFile();
+    const OpenCrossword crossword = crosswordForFile(state_);
     const QByteArray bytes = ipuzCrosswordBytes(crossword);
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
+    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }
 
 bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
-    if (refusedAsRightToLeft(QStringLiteral("Across Lite")))
+    if (refusedAsRightToLeft(state_, QStringLiteral("Across Lite")))
         return false;
-    const OpenCrossword crossword = crosswordForFile();
+    const OpenCrossword crossword = crosswordForFile(state_);
     const PuzWrite written = puzBytes(crossword);
     if (!written.ok()) {
         // The sentence that names them ends with its own full stop, which a clue or title
@@ -789,14 +788,14 @@ bool Documents::ExportPuz() {
         return false;
     }
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
+    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
                                      App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
                        written.bytes);
 }
 
 bool Documents::ExportIpuzWordSearch() {
-    const QByteArray bytes = ipuzWordSearchBytes(openWordSearchFromState(globals()));
-    return writeExport(exportRequest(App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
+    const QByteArray bytes = ipuzWordSearchBytes(openWordSearchFromState(state_));
+    return writeExport(exportRequest(state_, App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }

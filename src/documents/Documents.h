@@ -18,10 +18,12 @@ class QIODevice;
 
 namespace qv {
 
+class Globals;
+
 enum class SaveResult { Saved, Cancelled, Failed };
 
 // The puzzle document routines: a new document, saving as a puzzle or player file, and
-// reading puzzle files of every layout. They work on the shared state, ask for files
+// reading puzzle files of every layout. They work on the state they are given, ask for files
 // through fileDialogs(), report through the alert helpers and update the main window
 // through the view and the state's PuzzleObserver.
 //
@@ -29,7 +31,7 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // leaves the document as it was, attached to its own file.
 class Documents {
 public:
-    explicit Documents(Window& view);
+    Documents(Globals& state, Window& view);
 
     // Makes the document a new, empty 25 by 20 standard crossword. A shown picture is
     // dropped unless the caller has set `regen` to 1 to keep it.
@@ -93,6 +95,7 @@ private:
     // read any more (removed) has nothing of anyone's to lose.
     bool changedSinceKnown(const QString& path) const;
 
+    Globals& state_;
     Window& view_;
     // The file this document last read or wrote, and a digest of what it held then.
     struct KnownFile {

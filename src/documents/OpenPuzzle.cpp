@@ -258,7 +258,7 @@ OpenCrossword openCrosswordFromState(Globals& g) {
     return out;
 }
 
-OpenWordSearch openWordSearchFromState(const Globals& g) {
+OpenWordSearch openWordSearchFromState(const PuzzleDocument& g) {
     OpenWordSearch out;
     out.width = clampedColumns(g.fxzone);
     out.height = clampedRows(g.fyzone);
@@ -298,17 +298,17 @@ OpenWordSearch openWordSearchFromState(const Globals& g) {
 }
 
 namespace {
-OpenFormatExport exportOf(const Globals& g) {
+OpenFormatExport exportOf(const PuzzleDocument& g) {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     return kind ? kind->openFormatExport : OpenFormatExport::None;
 }
 } // namespace
 
-bool crosswordExportOffered(const Globals& g) {
+bool crosswordExportOffered(const PuzzleDocument& g) {
     return g.totalwords > 0 && exportOf(g) == OpenFormatExport::Crossword;
 }
 
-bool wordSearchExportOffered(const Globals& g) {
+bool wordSearchExportOffered(const PuzzleDocument& g) {
     return g.ftotalwords > 0 && g.fxzone > 0 && g.fyzone > 0 && exportOf(g) == OpenFormatExport::WordSearch;
 }
 

@@ -16,6 +16,7 @@
 namespace qv {
 
 class Globals;
+class PuzzleDocument;
 
 // A crossword grid as other crossword programs know it: every cell a letter, a block or a
 // cell outside the applied shape; the numbers our sheet prints; the entries by direction.
@@ -100,12 +101,12 @@ struct OpenWordSearch {
 // same crossword always gives the same grid), and numbered as crossword files number a grid.
 OpenCrossword openCrosswordFromState(Globals& g);
 // The find-a-word of the second data set as its sheet prints it, in the sheet's letter case.
-OpenWordSearch openWordSearchFromState(const Globals& g);
+OpenWordSearch openWordSearchFromState(const PuzzleDocument& doc);
 
 // Whether File > Export offers the crossword formats (a placed word, and a current kind whose
 // record exports its grid as a crossword), and the word search (a laid-out find-a-word).
-bool crosswordExportOffered(const Globals& g);
-bool wordSearchExportOffered(const Globals& g);
+bool crosswordExportOffered(const PuzzleDocument& doc);
+bool wordSearchExportOffered(const PuzzleDocument& doc);
 
 // Why a file in an open format was refused.
 enum class OpenFormatFault {

@@ -163,7 +163,7 @@ private:
 // routines they start: they fill the shared state as they would for the window.
 class BatchWindow : public NullWindow {
 public:
-    BatchWindow() : documents_(*this) {}
+    BatchWindow() : documents_(globals(), *this) {}
     Documents& documents() { return documents_; }
 
     void setTitle(const QString& title) override { title_ = title; }
@@ -172,7 +172,7 @@ public:
     SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::DontSave; }
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
-    void Launchlist(const QString& file) override { wordlists::Launchlist(*this, *this, file); }
+    void Launchlist(const QString& file) override { wordlists::Launchlist(globals(), *this, *this, file); }
 
 private:
     Documents documents_;
@@ -192,7 +192,7 @@ bool readInput(BatchWindow& window, const QString& file) {
     case DocumentKind::Player:
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
-        return wordlists::Launchlist(window, window, file, wordlists::WordClueLaunch::AnyLine);
+        return wordlists::Launchlist(globals(), window, window, file, wordlists::WordClueLaunch::AnyLine);
     case DocumentKind::OpenFormat:
         return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:
@@ -430,7 +430,7 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
     }
     const int before = alerts.shown;
     dialogs.startExport();
-    startWebExport(kStaticWebPage);
+    startWebExport(g, kStaticWebPage);
     if (alerts.shown == before)
         return true;
     dialogs.takeBackExport();

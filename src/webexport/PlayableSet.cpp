@@ -320,8 +320,7 @@ WebPage playableSolutionPage(const Globals& g) {
     return page;
 }
 
-void ExportHTMLPlayable() {
-    Globals& g = globals();
+void ExportHTMLPlayable(Globals& g) {
     if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;

@@ -37,6 +37,6 @@ bool writePlayableBackground(const QDir& folder);
 // file itself is not written), the frameset, feedback and grid pages are written into its
 // folder, then a second dialog asks where the solution page goes. A page that cannot be
 // written is reported and ends the export. The background picture goes beside the pages.
-void ExportHTMLPlayable();
+void ExportHTMLPlayable(Globals& g);
 
 } // namespace qv

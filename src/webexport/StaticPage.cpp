@@ -157,8 +157,7 @@ WebPage staticSolutionPage(const Globals& g) {
     return page;
 }
 
-void ExportHTML() {
-    Globals& g = globals();
+void ExportHTML(Globals& g) {
     if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;

@@ -20,6 +20,6 @@ QString staticSolutionName(const QString& pageFileName);
 // the page and writes it, then, when the solution switch is on, asks for and writes the
 // solution page. Other puzzle kinds are refused with an alert; a page that cannot be
 // written is reported and ends the export.
-void ExportHTML();
+void ExportHTML(Globals& g);
 
 } // namespace qv

@@ -39,7 +39,7 @@ const WebPageKindRow& webPageKind(int htmltype) {
     return webPageKinds().front();
 }
 
-WebExportRefusal webExportRefusal(const Globals& g) {
+WebExportRefusal webExportRefusal(const PuzzleDocument& g) {
     if (g.totalwords <= 0)
         return WebExportRefusal::NoWordPlaced;
     if (!writesWebPages(g.worksheet))
@@ -65,33 +65,33 @@ void showWebExportRefusal(WebExportRefusal refusal) {
     }
 }
 
-void startWebExport(int htmltype) {
+void startWebExport(Globals& g, int htmltype) {
     switch (htmltype) {
     case kPlayableWebPageSet:
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(g);
         break;
     case kInteractiveWebPage:
         // The solution page follows whatever the page did, unless it failed to be written.
-        if (ExportHTMLP4() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP4(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     case kPlayableWebPage:
-        if (ExportHTMLP2() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP2(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     case kPlayableWebPageTemplate:
-        if (ExportHTMLP5() != WebPageOutcome::Failed && globals().printhtmlsol)
-            ExportHTMLP2Solution();
+        if (ExportHTMLP5(g) != WebPageOutcome::Failed && g.printhtmlsol)
+            ExportHTMLP2Solution(g);
         break;
     default:
-        ExportHTML();
+        ExportHTML(g);
         break;
     }
 }
 
 QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/"); }
 
-QString shownPuzzleTitle(const Globals& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
+QString shownPuzzleTitle(const PuzzleDocument& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
 
 FileFilter webPageFilter() { return FileFilter{App::kWebPages(), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
 

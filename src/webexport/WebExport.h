@@ -52,7 +52,7 @@ const WebPageKindRow& webPageKind(int htmltype);
 
 // Why the web export cannot start for the current puzzle: no word placed comes first.
 enum class WebExportRefusal { None, NotStandardCrossword, NoWordPlaced };
-WebExportRefusal webExportRefusal(const Globals& g);
+WebExportRefusal webExportRefusal(const PuzzleDocument& doc);
 // Whether the puzzle kind `worksheet` has web pages (its descriptor says so: the standard
 // crossword only).
 bool writesWebPages(PuzzleKind worksheet);
@@ -61,15 +61,15 @@ bool writesWebPages(PuzzleKind worksheet);
 void showWebExportRefusal(WebExportRefusal refusal);
 
 // Starts the export of the kind `htmltype` names, with the choices the options window left
-// in the shared state; every number without a page of its own is the static page.
-void startWebExport(int htmltype);
+// in `g`; every number without a page of its own is the static page.
+void startWebExport(Globals& g, int htmltype);
 
 // The product's home page, which the last band of the pages links to.
 QString homePageAddress();
 
 // The title the playable pages show: the puzzle's saved title when it has one, else the
 // current one.
-QString shownPuzzleTitle(const Globals& g);
+QString shownPuzzleTitle(const PuzzleDocument& doc);
 // The save dialogs' filter of the playable pages and their solution page.
 FileFilter webPageFilter();
 

@@ -75,15 +75,13 @@ std::optional<QStringList> readEnciphered(const QString& path) {
     return lines;
 }
 
-void getdictionary() {
-    Globals& g = globals();
+void getdictionary(Globals& g) {
     if (g.dictbuild || (g.TheirDict && g.myDictionary))
         return;
-    loadDefault(FindLocale().toUpper());
+    loadDefault(g, FindLocale().toUpper());
 }
 
-void loadDefault(const QString& code) {
-    Globals& g = globals();
+void loadDefault(Globals& g, const QString& code) {
     g.dictbuild = true; // a failed load is not tried again in this run
     WaitCursor pointer;
     const DefaultDictionary row = defaultFor(code);
@@ -104,8 +102,7 @@ void loadDefault(const QString& code) {
     g.TheirDict = false;
 }
 
-bool openUserDictionary(const QString& path) {
-    Globals& g = globals();
+bool openUserDictionary(Globals& g, const QString& path) {
     WaitCursor pointer;
     QFile f(path);
     if (!openToRead(f)) {
@@ -129,8 +126,7 @@ bool openUserDictionary(const QString& path) {
     return true;
 }
 
-QString lookUp(const QString& word) {
-    const Globals& g = globals();
+QString lookUp(const Globals& g, const QString& word) {
     if (!g.myDictionary)
         return word + QStringLiteral(" is not in this Dictionary");
     return g.myDictionary->GetDefinition(word);

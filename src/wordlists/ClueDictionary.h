@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace qv {
+class Globals;
+}
+
 namespace qv::cluedict {
 
 // The default clue dictionary of a language: the notice shown once before it is first
@@ -27,19 +31,19 @@ std::optional<QStringList> readEnciphered(const QString& path);
 
 // Loads the default clue dictionary of the user's language once per run, unless a
 // dictionary is already in use (a default one, or one the user opened).
-void getdictionary();
+void getdictionary(Globals& g);
 // Loads the default dictionary of an upper-cased language code (what getdictionary does
 // after its checks).
-void loadDefault(const QString& code);
+void loadDefault(Globals& g, const QString& code);
 
 // Replaces the clue dictionary with a user's "word:definition" text file. Shows the
 // Dictionary Error alert and changes nothing when the file holds no colon or cannot be read.
 // True when the dictionary was replaced.
-bool openUserDictionary(const QString& path);
+bool openUserDictionary(Globals& g, const QString& path);
 
 // The look-up result for a word: its definition, or the text that says it is missing (also
 // when no dictionary could be loaded at all).
-QString lookUp(const QString& word);
+QString lookUp(const Globals& g, const QString& word);
 // A result counts as not found when it says so anywhere, in any letter case.
 bool isNotFound(const QString& result);
 

@@ -15,8 +15,7 @@ namespace qv {
 namespace {
 bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-void markChanged() {
-    Globals& g = globals();
+void markChanged(PuzzleDocument& g) {
     g.gsavecrossword = true;
     g.srego = true;
 }
@@ -25,7 +24,7 @@ void markChanged() {
 // entries of the word's other copies, placed or not, keep their own clues. A copy without an
 // entry of its own (a word placed twice from one entry) gives its clue to every entry of the
 // word, as a later copy always has.
-void copyToWordList(Globals& g, const PlacedEntries& owners, int j) {
+void copyToWordList(PuzzleDocument& g, const PlacedEntries& owners, int j) {
     const std::size_t copy = static_cast<std::size_t>(j);
     if (const int own = copy < owners.entryOf.size() ? owners.entryOf[copy] : 0; own != 0) {
         g.clues(own) = g.clist(j);
@@ -42,16 +41,16 @@ void ClueEntry::open() {
     result.clear();
 }
 
-QString ClueEntry::answer() const { return globals().list(cluecnt); }
+QString ClueEntry::answer() const { return state_.list(cluecnt); }
 
-QString ClueEntry::clue() const { return globals().clist(cluecnt); }
+QString ClueEntry::clue() const { return state_.clist(cluecnt); }
 
 QString ClueEntry::position() const {
-    return QString::number(cluecnt) + QStringLiteral(" of ") + QString::number(globals().totalwords);
+    return QString::number(cluecnt) + QStringLiteral(" of ") + QString::number(state_.totalwords);
 }
 
 void ClueEntry::store(const QString& areaText) {
-    Globals& g = globals();
+    Globals& g = state_;
     // A clue pasted from elsewhere may hold a page break or another control character.
     const QString text = withoutControls(oneLine(areaText));
     const PlacedEntries owners = placedEntries(g);
@@ -62,7 +61,7 @@ void ClueEntry::store(const QString& areaText) {
 void ClueEntry::next(const QString& areaText) {
     store(areaText);
     result.clear();
-    if (++cluecnt > globals().totalwords)
+    if (++cluecnt > state_.totalwords)
         cluecnt = 1;
 }
 
@@ -70,11 +69,11 @@ void ClueEntry::previous(const QString& areaText) {
     store(areaText);
     result.clear();
     if (--cluecnt < 1)
-        cluecnt = globals().totalwords;
+        cluecnt = state_.totalwords;
 }
 
 void ClueEntry::clearAll() {
-    Globals& g = globals();
+    Globals& g = state_;
     const PlacedEntries owners = placedEntries(g);
     for (int k = 1; k <= g.totalwords; ++k) {
         g.clist(k).clear();
@@ -84,7 +83,7 @@ void ClueEntry::clearAll() {
 }
 
 void ClueEntry::ok(const QString& areaText) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
@@ -95,29 +94,29 @@ void ClueEntry::ok(const QString& areaText) {
     g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
 }
 
-void ClueEntry::typed() { markChanged(); }
+void ClueEntry::typed() { markChanged(state_); }
 
 bool ClueEntry::search() {
-    cluedict::getdictionary();
+    cluedict::getdictionary(state_);
     result.clear();
-    const QString found = cluedict::lookUp(answer());
+    const QString found = cluedict::lookUp(state_, answer());
     if (cluedict::isNotFound(found)) {
         result = found;
         return false;
     }
-    globals().clist(cluecnt) = withoutControls(oneLine(found));
-    markChanged();
+    state_.clist(cluecnt) = withoutControls(oneLine(found));
+    markChanged(state_);
     return true;
 }
 
 void ClueEntry::searchAll() {
-    cluedict::getdictionary();
-    Globals& g = globals();
+    cluedict::getdictionary(state_);
+    Globals& g = state_;
     result.clear();
     int misses = 0;
     bool changed = false;
     for (int i = 1; i <= g.totalwords; ++i) {
-        const QString found = cluedict::lookUp(g.list(i));
+        const QString found = cluedict::lookUp(g, g.list(i));
         if (cluedict::isNotFound(found)) {
             ++misses;
             continue;
@@ -126,14 +125,14 @@ void ClueEntry::searchAll() {
         changed = true;
     }
     if (changed)
-        markChanged();
+        markChanged(g);
     result = misses > 0 ? QString::number(misses) + App::kCluesNotFound()
                         : App::kAllDefinitionsFound();
 }
 
 void ClueEntry::openDictionary(const QString& file) {
     if (!file.isEmpty())
-        cluedict::openUserDictionary(file);
+        cluedict::openUserDictionary(state_, file);
 }
 
 } // namespace qv

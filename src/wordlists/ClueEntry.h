@@ -4,12 +4,17 @@
 
 namespace qv {
 
+class Globals;
+
 // The work of the clue entry window, kept apart from its widgets: the placed word shown
 // (`cluecnt`), storing the edited clue, stepping with wrap-around, Clear All, OK and the
 // three dictionary buttons. The window passes the clue area's text in and shows what
 // answer(), clue(), position() and result say.
 class ClueEntry {
 public:
+    // Works on the placed words of `state` and its clue dictionary.
+    explicit ClueEntry(Globals& state) : state_(state) {}
+
     // Starts at the first placed word with an empty result line.
     void open();
 
@@ -41,6 +46,9 @@ public:
     void searchAll();
     // Open Dictionary with the chosen file (empty = cancelled).
     void openDictionary(const QString& file);
+
+private:
+    Globals& state_;
 };
 
 } // namespace qv

@@ -50,7 +50,7 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, ListLeftOut* leftOut) {
+QStringList loadlistWords(const QString& language, LineSource& lines, PuzzleKind worksheet, ListLeftOut* leftOut) {
     QStringList kept;
     WordsOnce once;
     QString line;
@@ -75,18 +75,18 @@ QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, ListLeftOut* 
         leftOut->repeated = once.repeated;
     const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
     if (kind && kind->sortsReadList && kept.size() > 1)
-        sortForPrint(kept, globals().PrintLanguage);
+        sortForPrint(kept, language);
     // Longest first; words of one length keep the order they have.
     std::stable_sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return kept;
 }
 
-QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet) {
+QStringList loadlistWords(const QString& language, const QStringList& lines, PuzzleKind worksheet) {
     StringLines source(lines);
-    return loadlistWords(source, worksheet);
+    return loadlistWords(language, source, worksheet);
 }
 
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat, ListLeftOut* leftOut) {
+QStringList launchlistWords(const QString& language, LineSource& lines, bool* wrongFormat, ListLeftOut* leftOut) {
     QStringList taken;
     WordsOnce once;
     bool alerted = false;
@@ -130,7 +130,7 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, ListLeftOut* l
         }
     }
     if (taken.size() > 1)
-        sortForPrint(taken, globals().PrintLanguage);
+        sortForPrint(taken, language);
     if (wrongFormat)
         *wrongFormat = alerted;
     if (leftOut)
@@ -138,12 +138,12 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, ListLeftOut* l
     return taken;
 }
 
-QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
+QStringList launchlistWords(const QString& language, const QStringList& lines, bool* wrongFormat) {
     StringLines source(lines);
-    return launchlistWords(source, wrongFormat);
+    return launchlistWords(language, source, wrongFormat);
 }
 
-FirstInOrder::FirstInOrder(qsizetype most) : most_(most), order_(printCollator(globals().PrintLanguage)) {}
+FirstInOrder::FirstInOrder(const QString& language, qsizetype most) : most_(most), order_(printCollator(language)) {}
 
 void FirstInOrder::add(const QString& text) {
     // Once the first `most` are known, a text that does not sort before the last of them
@@ -169,10 +169,11 @@ QStringList FirstInOrder::take() {
     return std::exchange(kept_, {});
 }
 
-QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick, ListLeftOut* leftOut) {
+QStringList loadFlistWords(const QString& language, LineSource& lines, const std::function<void()>& tick,
+                           ListLeftOut* leftOut) {
     // Sorted, then cut to the first 199: keeping the first 199 in order as the lines come
     // gives the same words without holding the whole file.
-    FirstInOrder words(kLoadFlistMost);
+    FirstInOrder words(language, kLoadFlistMost);
     WordsOnce once;
     QString line;
     for (qsizetype n = 1; lines.next(line); ++n) {
@@ -199,9 +200,9 @@ QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick,
     return words.take();
 }
 
-QStringList loadFlistWords(const QStringList& lines) {
+QStringList loadFlistWords(const QString& language, const QStringList& lines) {
     StringLines source(lines);
-    return loadFlistWords(source);
+    return loadFlistWords(language, source);
 }
 
 QStringList clipboardWords(const QString& text, LongWords* tooLong) {
@@ -269,12 +270,12 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
     return out;
 }
 
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, ListLeftOut* leftOut) {
+std::vector<PreviewRow> mixedWordClueRows(const Globals& g, LineSource& lines, int separator, ListLeftOut* leftOut) {
     const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     std::vector<PreviewRow> rows;
     WordsOnce once;
-    auto keepFirst = [&rows, leftOut] {
-        sortPreviewRows(globals(), rows);
+    auto keepFirst = [&g, &rows, leftOut] {
+        sortPreviewRows(g, rows);
         if (rows.size() > static_cast<size_t>(kMaxImportedRows)) {
             if (leftOut)
                 for (size_t i = static_cast<size_t>(kMaxImportedRows); i < rows.size(); ++i)

@@ -18,8 +18,7 @@ namespace {
 
 // Appends the word and places it: the steps both forms of adding share before the
 // selection (`full` adds the clue, current-clue, selection and export steps).
-void addWord(Window& host, const QString& word, bool full) {
-    Globals& g = globals();
+void addWord(PuzzleDocument& g, Window& host, const QString& word, bool full) {
     PuzzleObserver& o = g.observer();
     {
         WaitCursor pointer;
@@ -55,8 +54,7 @@ void addWord(Window& host, const QString& word, bool full) {
 
 } // namespace
 
-int WordEntry::outcome(QString& word) {
-    const Globals& g = globals();
+int WordEntry::outcome(const PuzzleDocument& g, QString& word) {
     int code = 0;
     for (int i = 1; i <= g.wcnt; ++i)
         if (g.words(i).compare(word, Qt::CaseInsensitive) == 0)
@@ -77,8 +75,7 @@ int WordEntry::outcome(QString& word) {
     return code;
 }
 
-bool WordEntry::enterWord(Window& host, QString& fieldText) {
-    Globals& g = globals();
+bool WordEntry::enterWord(PuzzleDocument& g, Window& host, QString& fieldText) {
     if (g.wcnt >= 199) {
         alerts().showPlainMessage(App::kWordLimitReached());
         return false;
@@ -86,7 +83,7 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
     // The checked paste is one way in; the field's own menu, the middle button and a drop are
     // others, so the word is cleaned here, whichever way its text came.
     QString word = listAnswer(fieldText).toUpper();
-    const int code = outcome(word);
+    const int code = outcome(g, word);
     // The field is emptied once, as the word leaves it; focus returns to it once, from the
     // engine when a word was added, else here. A word refused for a character it holds (a
     // blank, one no square takes) stays, so the teacher takes that out instead of typing the
@@ -99,7 +96,7 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
     switch (code) {
     case 0:
         if (!word.isEmpty()) {
-            addWord(host, word, true);
+            addWord(g, host, word, true);
             added = true;
         }
         break;
@@ -111,7 +108,7 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         spec.cancelVisible = true;
         spec.cancelCaption = App::kCancel();
         if (alerts().showAlert(spec) == AlertButton::Action) {
-            addWord(host, word, false);
+            addWord(g, host, word, false);
             added = true;
         }
         break;

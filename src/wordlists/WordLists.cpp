@@ -62,16 +62,14 @@ QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().
 
 // Puts `words` into the word list of a new document and lays it out, as the crossword list
 // readers finish.
-void newCrossword(DocumentRoutines& documents, const QStringList& words) {
-    Globals& g = globals();
+void newCrossword(PuzzleDocument& g, DocumentRoutines& documents, const QStringList& words) {
     documents.newfw();
     g.wcnt = static_cast<int>(words.size());
     for (int i = 0; i < g.wcnt; ++i)
         g.words(i + 1) = words[i];
 }
 
-void finishCrosswordLoad(Window& host, const std::function<void()>& beforeRecord = {}) {
-    Globals& g = globals();
+void finishCrosswordLoad(PuzzleDocument& g, Window& host, const std::function<void()>& beforeRecord = {}) {
     g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
     g.relnum = g.totalwords;
@@ -88,8 +86,7 @@ void finishCrosswordLoad(Window& host, const std::function<void()>& beforeRecord
 
 // Hands lines to the import preview as the word/clue readers do; true when the preview is
 // to open on them.
-bool handOver(QStringList lines, int separator) {
-    Globals& g = globals();
+bool handOver(Globals& g, QStringList lines, int separator) {
     g.sseparator = separator;
     // The count is a word count: it never exceeds the word tables, whatever the file holds
     // (the preview takes at most 199 entries anyway).
@@ -119,8 +116,7 @@ FileFilter textOrRtfFilter() { return textOrRtfFilesFilter(); }
 
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
-void writeRows(Window& host, const FileDialogRequest& spec, bool rememberFileFirst) {
-    Globals& g = globals();
+void writeRows(Globals& g, Window& host, const FileDialogRequest& spec, bool rememberFileFirst) {
     const QString file = fileDialogs().chooseSaveFile(spec);
     if (file.isEmpty())
         return;
@@ -135,8 +131,7 @@ void writeRows(Window& host, const FileDialogRequest& spec, bool rememberFileFir
         g.currentdir = QFileInfo(file).absolutePath();
 }
 
-QString clueLine(int number, int placed) {
-    const Globals& g = globals();
+QString clueLine(const PuzzleDocument& g, int number, int placed) {
     return QString::number(number) + QStringLiteral(". ") + QStringLiteral(" ") + oneLine(g.clist(placed)) +
            QStringLiteral(" (") + characterLengthText(g.list(placed)) + QStringLiteral(")");
 }
@@ -195,8 +190,7 @@ bool readListLines(const QString& file, const std::function<void(LineSource&)>& 
     return true;
 }
 
-bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
-    Globals& g = globals();
+bool Loadlist(Globals& g, Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
@@ -215,7 +209,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         g.sseparator = -1;
         const QStringList plain = splitLines(RtfText::toPlainText(*data));
         StringLines lines(plain);
-        words = loadlistWords(lines, g.worksheet, &leftOut);
+        words = loadlistWords(g.PrintLanguage, lines, g.worksheet, &leftOut);
     } else if (ending == QStringLiteral("TXT") || QFileInfo(file).suffix().toUpper() == QStringLiteral("TEXT")) {
         // The dialog offers ".text" beside ".txt": such a file is the same plain list. Lines
         // no crossword takes (phrases, single letters) are read past until the words are found,
@@ -226,7 +220,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
                 g.RTFtext.clear();
                 g.textformat = 0;
                 g.sseparator = -1;
-                words = loadlistWords(lines, g.worksheet, &leftOut);
+                words = loadlistWords(g.PrintLanguage, lines, g.worksheet, &leftOut);
             }))
             return false;
     } else {
@@ -240,10 +234,10 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
     }
-    newCrossword(documents, words);
+    newCrossword(g, documents, words);
     host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
     host.setWordsToExport(true);
-    finishCrosswordLoad(host, beforeRecord);
+    finishCrosswordLoad(g, host, beforeRecord);
     return true;
 }
 
@@ -268,9 +262,8 @@ private:
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a
 // word and its clue stand in one field there, which no word may hold.
-void launchRows(Window& host, DocumentRoutines& documents, const std::vector<PreviewRow>& rows,
+void launchRows(Globals& g, Window& host, DocumentRoutines& documents, const std::vector<PreviewRow>& rows,
                 ListLeftOut* leftOut = nullptr) {
-    Globals& g = globals();
     documents.newfw();
     host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
     host.setWordsToExport(true);
@@ -279,8 +272,8 @@ void launchRows(Window& host, DocumentRoutines& documents, const std::vector<Pre
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
-bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
-    const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
+bool launchWordClueList(Globals& g, Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
+    const PreviewReading reading = readPreviewLines(g, found.lines, found.separator);
     if (reading.refused) {
         MessageOk(App::kErrorAlert(), importAbortedText(reading));
         return false;
@@ -288,15 +281,14 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
     ListLeftOut leftOut = found.leftOut;
     leftOut.repeated = reading.repeated;
     // The words past the limit are known once the rows are taken.
-    launchRows(host, documents, reading.rows, &leftOut);
+    launchRows(g, host, documents, reading.rows, &leftOut);
     tellLeftOut(leftOut);
     return true;
 }
 
 } // namespace
 
-bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
-    Globals& g = globals();
+bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
         return false;
@@ -313,36 +305,37 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
         }))
         return false;
     if (found.linesFound > 0 && found.linesFound == withText)
-        return launchWordClueList(host, documents, found);
+        return launchWordClueList(g, host, documents, found);
     bool wrongFormat = false;
     if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
         std::vector<PreviewRow> rows;
         ListLeftOut leftOut(kMaxImportedRows, printCollator(g.PrintLanguage));
-        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(lines, found.separator, &leftOut); }))
+        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(g, lines, found.separator, &leftOut); }))
             return false;
         tellLeftOut(leftOut);
         if (!rows.empty())
-            launchRows(host, documents, rows);
+            launchRows(g, host, documents, rows);
         return true;
     }
     QStringList words;
     ListLeftOut leftOut(kLoadlistMost, printCollator(g.PrintLanguage));
-    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat, &leftOut); }))
+    if (!readListLines(file, [&](LineSource& lines) {
+            words = launchlistWords(g.PrintLanguage, lines, &wrongFormat, &leftOut);
+        }))
         return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     tellLeftOut(leftOut);
     if (words.isEmpty())
         return true;
-    newCrossword(documents, words);
+    newCrossword(g, documents, words);
     host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
     host.setWordsToExport(true);
-    finishCrosswordLoad(host);
+    finishCrosswordLoad(g, host);
     return true;
 }
 
-QString LoadFlist(FlistCancel onCancel) {
-    Globals& g = globals();
+QString LoadFlist(Globals& g, FlistCancel onCancel) {
     const QString file = fileDialogs().chooseOpenFile({App::kOpenWordlistFile(),
                                                  App::kOpenWordlistPrompt(),
                                                  g.currentdir,
@@ -359,7 +352,7 @@ QString LoadFlist(FlistCancel onCancel) {
             // The first words in sorted order can be anywhere: the whole file is read.
             WaitCursor pointer;
             Progress progress(App::kReadingTheList(), f.size());
-            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); }, &leftOut);
+            words = loadFlistWords(g.PrintLanguage, reader, [&] { progress.advance(reader.bytesRead()); }, &leftOut);
         }
         if (reader.notText()) {
             showNotTextError();
@@ -446,8 +439,7 @@ void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bo
 }
 } // namespace
 
-void ExportWordClueList(Window& host) {
-    Globals& g = globals();
+void ExportWordClueList(Globals& g, Window& host) {
     const bool colon = g.sseparator == 1;
     FileDialogRequest spec;
     spec.title = App::kFileExportWordClueList();
@@ -474,8 +466,7 @@ namespace {
 // An RTF word/clue list goes to the import preview, which converts and splits the text
 // itself. The separator is decided from the document's own lines, not from the RTF markup.
 // True when the preview is to open.
-bool previewRtfWordClue(const QByteArray& data) {
-    Globals& g = globals();
+bool previewRtfWordClue(Globals& g, const QByteArray& data) {
     g.textformat = 1;
     g.RTFtext = decodeText(data, &g.importWindows1252);
     const QStringList lines = splitLines(RtfText::toPlainText(data));
@@ -492,8 +483,7 @@ bool previewRtfWordClue(const QByteArray& data) {
 
 // Lines with no separator make the file unusable; otherwise they go to the import preview.
 // True when the preview is to open.
-bool handOverWordClue(const WordClueSelection& found) {
-    Globals& g = globals();
+bool handOverWordClue(Globals& g, const WordClueSelection& found) {
     if (found.separator == -1) {
         g.sseparator = -1;
         formatError();
@@ -501,12 +491,11 @@ bool handOverWordClue(const WordClueSelection& found) {
     }
     g.importRowsLeftOut = found.rowsLeftOut;
     tellLeftOut(found.leftOut);
-    return handOver(found.lines, found.separator);
+    return handOver(g, found.lines, found.separator);
 }
 
 // What the import readers set before they read: nothing learned of a file yet.
-void startWordClueImport() {
-    Globals& g = globals();
+void startWordClueImport(Globals& g) {
     g.tempwc.clear();
     g.importWindows1252 = false;
     g.importRowsLeftOut = 0;
@@ -514,7 +503,7 @@ void startWordClueImport() {
 
 // Reads a plain word/clue list as far as the preview needs it; nullopt (after an alert) when
 // the file is not text.
-std::optional<WordClueSelection> selectFromFile(QFile& f) {
+std::optional<WordClueSelection> selectFromFile(Globals& g, QFile& f) {
     TextLineReader reader(f);
     WordClueSelection found;
     {
@@ -522,21 +511,20 @@ std::optional<WordClueSelection> selectFromFile(QFile& f) {
         // far it has come.
         WaitCursor pointer;
         Progress progress(App::kReadingTheList(), f.size());
-        found = selectWordClueLines(globals(), reader, [&] { progress.advance(reader.bytesRead()); });
+        found = selectWordClueLines(g, reader, [&] { progress.advance(reader.bytesRead()); });
     }
     if (reader.notText()) {
         showNotTextError();
         return std::nullopt;
     }
-    globals().importWindows1252 = reader.readWindows1252();
+    g.importWindows1252 = reader.readWindows1252();
     return found;
 }
 } // namespace
 
-bool LoadWordClue(Window& host) {
-    Globals& g = globals();
+bool LoadWordClue(Globals& g, Window& host) {
     g.textformat = 0;
-    startWordClueImport();
+    startWordClueImport(g);
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
@@ -550,21 +538,20 @@ bool LoadWordClue(Window& host) {
         const auto data = readWhole(file);
         if (!data)
             return false;
-        return previewRtfWordClue(*data);
+        return previewRtfWordClue(g, *data);
     }
     QFile f(file);
     if (!openList(f))
         return false;
-    const auto found = selectFromFile(f);
+    const auto found = selectFromFile(g, f);
     if (!found)
         return false;
-    return handOverWordClue(*found);
+    return handOverWordClue(g, *found);
 }
 
-bool LoadWordClueEncrypted(Window& host) {
-    Globals& g = globals();
+bool LoadWordClueEncrypted(Globals& g, Window& host) {
     g.textformat = 0;
-    startWordClueImport();
+    startWordClueImport(g);
     const QString file =
         fileDialogs().chooseOpenFile({App::kWordListPrompt1(), App::kWordListPrompt(),
                                 g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
@@ -577,16 +564,15 @@ bool LoadWordClueEncrypted(Window& host) {
         return false;
     g.wcnt = 0;
     if (lastThreeUpper(file) == QStringLiteral("RTF"))
-        return previewRtfWordClue(*data);
+        return previewRtfWordClue(g, *data);
     const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
-    return handOverWordClue(selectWordClueLines(g, source));
+    return handOverWordClue(g, selectWordClueLines(g, source));
 }
 
-bool LoadWordClue1() {
-    Globals& g = globals();
-    startWordClueImport();
+bool LoadWordClue1(Globals& g) {
+    startWordClueImport(g);
     const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
     if (file.isEmpty())
         return false;
@@ -616,8 +602,7 @@ bool LoadWordClue1() {
     return true;
 }
 
-void openImportPreview(Globals::ImportReplaces replaces, const std::function<void()>& open) {
-    Globals& g = globals();
+void openImportPreview(Globals& g, Globals::ImportReplaces replaces, const std::function<void()>& open) {
     g.importreplaces = replaces;
     open();
     g.importreplaces = Globals::ImportReplaces::Nothing;
@@ -625,8 +610,7 @@ void openImportPreview(Globals::ImportReplaces replaces, const std::function<voi
 
 // ---- Clipboard import -----------------------------------------------------------------
 
-void ClipboardImport(Window& host, DocumentRoutines& documents) {
-    Globals& g = globals();
+void ClipboardImport(Globals& g, Window& host, DocumentRoutines& documents) {
     const QString text = QGuiApplication::clipboard()->text();
     if (g.gsavecrossword && !text.isEmpty() &&
         !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
@@ -644,7 +628,7 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
     }
     WaitCursor pointer;
     sortForPrint(words, g.PrintLanguage);
-    newCrossword(documents, words);
+    newCrossword(g, documents, words);
     g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
     g.regen = 1;
@@ -664,54 +648,51 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
 
 // ---- Word list files written ----------------------------------------------------------
 
-void ExportList(Window& host) {
-    writeRows(host,
+void ExportList(Globals& g, Window& host) {
+    writeRows(g, host,
               {App::kFileExportList1(), App::kFileExportList(), QString(), App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               false);
 }
 
-void Savelist(Window& host) {
-    writeRows(host,
-              {App::kSaveMsg5(), App::kSaveMsg4(), globals().currentdir, App::kUntitled() + QStringLiteral(".txt"),
+void Savelist(Globals& g, Window& host) {
+    writeRows(g, host,
+              {App::kSaveMsg5(), App::kSaveMsg4(), g.currentdir, App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               true);
 }
 
-void SaveDictList(Window& host) { Savelist(host); }
+void SaveDictList(Globals& g, Window& host) { Savelist(g, host); }
 
 // ---- Formatted clue lists -------------------------------------------------------------
 
-QStringList formattedClueLines(bool forClipboard, const QString& language) {
-    const Globals& g = globals();
+QStringList formattedClueLines(const PuzzleDocument& g, bool forClipboard, const QString& language) {
     QStringList out;
     out << (forClipboard ? App::kAcrossClues() : App::kAcrossAnswers(language)) << QString();
     for (int k = 1; k <= g.ac; ++k)
-        out << clueLine(g.aq(k), g.acl(k));
+        out << clueLine(g, g.aq(k), g.acl(k));
     out << QString() << QStringLiteral("========================") << QString();
     out << (forClipboard ? App::kDownClues() : App::kDownAnswers1(language)) << QString();
     for (int k = 1; k <= g.dc; ++k)
-        out << clueLine(g.dq(k), g.dcl(k));
+        out << clueLine(g, g.dq(k), g.dcl(k));
     return out;
 }
 
-void ExportFormattedClues(Window& /*host*/) {
-    Globals& g = globals();
+void ExportFormattedClues(Globals& g, Window& /*host*/) {
     const QString file = fileDialogs().chooseSaveFile(
         {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), textFilter()});
     if (file.isEmpty())
         return;
     g.cluenum();
     g.currentdir = file;
-    writeListFile(file, formattedClueLines(false, g.PrintLanguage));
+    writeListFile(file, formattedClueLines(g, false, g.PrintLanguage));
 }
 
-void PrintClipboardClues() {
-    Globals& g = globals();
+void PrintClipboardClues(PuzzleDocument& g) {
     if (g.totalwords <= 0)
         return;
     g.cluenum();
-    QGuiApplication::clipboard()->setText(clipboardText(formattedClueLines(true, QString())));
+    QGuiApplication::clipboard()->setText(clipboardText(formattedClueLines(g, true, QString())));
 }
 
 } // namespace qv::wordlists

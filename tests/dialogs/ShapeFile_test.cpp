@@ -162,7 +162,7 @@ TEST(ShapeFile, AnAppliedShapeKnowsEveryCellOutsideIt) {
         {"new document",
          [](Globals&) {
              RecordingDocumentView view;
-             Documents(view).newfw();
+             Documents(globals(), view).newfw();
          }},
         {"shape file with no data outside",
          [](Globals& g) {

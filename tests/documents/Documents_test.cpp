@@ -56,7 +56,7 @@ protected:
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{view};
+    Documents docs{globals(), view};
     QTemporaryDir dir;
 };
 

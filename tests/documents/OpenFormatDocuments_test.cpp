@@ -68,7 +68,7 @@ protected:
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{view};
+    Documents docs{globals(), view};
     QTemporaryDir dir;
 };
 

@@ -484,7 +484,7 @@ TEST(BestLayoutDocument, SaveOpenPrintGivesTheSameSheet) {
     }
     RecordingDocumentView view;
     ScriptedAlerts alerts;
-    Documents docs(view);
+    Documents docs(globals(), view);
     ASSERT_TRUE(docs.OpenFW(path));
     EXPECT_EQ(sheet(), printed);
     setRandomSource(nullptr);

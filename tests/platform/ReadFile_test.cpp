@@ -121,7 +121,7 @@ const Reader kReaders[] = {
     {"PuzzleFile", "lesson.qvxtext", [] { return writePuzzleFile(globals()); },
      [](const QString& path) {
          RecordingDocumentView view;
-         Documents docs(view);
+         Documents docs(globals(), view);
          return docs.OpenFW(path);
      },
      true},
@@ -137,7 +137,7 @@ const Reader kReaders[] = {
     {"WordList", "words.txt", [] { return QByteArray("APPLE\nBANANA\nCHERRY\n"); },
      [](const QString& path) {
          RecordingWordListHost host;
-         return wordlists::Launchlist(host, host, path);
+         return wordlists::Launchlist(globals(), host, host, path);
      },
      true},
     {"Picture", "picture.png", [] { return pngBytes(); },
@@ -146,7 +146,7 @@ const Reader kReaders[] = {
      [](const QString& path) { return openCustomDictionary(globals(), path); }, true},
     // The clue window's own dictionary, opened with its Open Dictionary button.
     {"ClueDictionary", "clues.txt", [] { return QByteArray("APPLE:A red fruit\nPEAR:A green fruit\n"); },
-     [](const QString& path) { return cluedict::openUserDictionary(path); }, true},
+     [](const QString& path) { return cluedict::openUserDictionary(globals(), path); }, true},
 };
 
 class PipeReaders : public PuzzleFixture, public ::testing::WithParamInterface<Reader> {};
@@ -206,7 +206,7 @@ TEST_F(UnicodeFiles, EveryTextReaderTakesThem) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
         RecordingWordListHost host;
-        ASSERT_TRUE(wordlists::Launchlist(host, host, write("words.txt", QStringLiteral("APPLE\r\nCAF\u00c9\r\nPEAR\r\n"), bigEndian)));
+        ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, write("words.txt", QStringLiteral("APPLE\r\nCAF\u00c9\r\nPEAR\r\n"), bigEndian)));
         EXPECT_EQ(wordList(), QStringList({"APPLE", QStringLiteral("CAF\u00c9"), "PEAR"}));
         EXPECT_TRUE(alerts.shown.empty());
 
@@ -214,7 +214,7 @@ TEST_F(UnicodeFiles, EveryTextReaderTakesThem) {
             globals(), write("dictionary.txt", QStringLiteral("CAF\u00c9 : A small restaurant\r\n"), bigEndian)));
         EXPECT_EQ(g.tempwc, QStringList({QStringLiteral("CAF\u00c9 : A small restaurant")}));
 
-        ASSERT_TRUE(cluedict::openUserDictionary(write("clues.txt", QStringLiteral("CAF\u00c9:A small restaurant\n"), bigEndian)));
+        ASSERT_TRUE(cluedict::openUserDictionary(globals(), write("clues.txt", QStringLiteral("CAF\u00c9:A small restaurant\n"), bigEndian)));
         EXPECT_EQ(g.tempwc, QStringList({QStringLiteral("CAF\u00c9:A small restaurant")}));
         EXPECT_TRUE(alerts.shown.empty());
     }

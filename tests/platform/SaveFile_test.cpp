@@ -73,7 +73,7 @@ struct Scene {
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{view};
+    Documents docs{globals(), view};
     Scene() { globals().applyStartValues(); }
 };
 
@@ -168,7 +168,7 @@ const Writer kWriters[] = {
          s.alerts.answer(AlertButton::Action); // yes, the page shows the background picture
          s.dialogs.choose(f + QStringLiteral("/page.html"));
          s.dialogs.choose(f + QStringLiteral("/Clipart.jpg"));
-         const bool written = ExportHTMLP4() == WebPageOutcome::Written;
+         const bool written = ExportHTMLP4(globals()) == WebPageOutcome::Written;
          // The question before the picture is asked whatever the disk does.
          if (!s.alerts.shown.empty() && s.alerts.shown.front().message != kSaving)
              s.alerts.shown.erase(s.alerts.shown.begin());

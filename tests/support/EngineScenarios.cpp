@@ -165,7 +165,7 @@ private:
         alerts_.script.clear();
         alerts_.answer(choose_.chance(60) ? AlertButton::Action : AlertButton::Cancel);
         QString field = text;
-        WordEntry::enterWord(host_, field);
+        WordEntry::enterWord(globals(), host_, field);
         alerts_.script.clear();
         record(QStringLiteral("type ") + text);
     }

@@ -18,7 +18,7 @@ protected:
     void exportTo(const QString& chosen, const QString& solution = QString()) {
         dialogs.choose(chosen);
         dialogs.choose(solution);
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(globals());
     }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };

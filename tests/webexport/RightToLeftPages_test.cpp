@@ -28,16 +28,16 @@ protected:
         g.printhtmlsol = true;
         dialogs.choose(path(QStringLiteral("static.html")));
         dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML();
+        ExportHTML(globals());
         dialogs.choose(path(QStringLiteral("set.htm")));
         dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(globals());
         dialogs.choose(path(QStringLiteral("interactive.html")));
         dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(kInteractiveWebPage);
+        startWebExport(globals(), kInteractiveWebPage);
         g.printhtmlsol = false;
         dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(kPlayableWebPage);
+        startWebExport(globals(), kPlayableWebPage);
         EXPECT_TRUE(alerts.shown.empty());
         std::vector<std::pair<QString, QString>> pages;
         for (const char* file : {"static.html", "staticSol.html", "setmain.htm", "setc.htm", "setw.htm", "setSol.htm",

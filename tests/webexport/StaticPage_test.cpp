@@ -15,7 +15,7 @@ protected:
     void exportTo(const QString& page, const QString& solution = QString()) {
         dialogs.choose(page);
         dialogs.choose(solution);
-        ExportHTML();
+        ExportHTML(globals());
     }
 };
 

@@ -38,7 +38,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    ClueEntry entry;
+    ClueEntry entry{globals()};
 };
 
 TEST_F(ClueLookUp, SearchFillsTheClueAndShowsTheNoticeOnce) {
@@ -74,12 +74,12 @@ TEST_F(ClueLookUp, SearchAllCountsTheMisses) {
 }
 
 TEST_F(ClueLookUp, FrenchDictionaryAndItsNotice) {
-    cluedict::loadDefault(QStringLiteral("FR"));
+    cluedict::loadDefault(globals(), QStringLiteral("FR"));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("The default dictionary is French"));
     EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("Le dictionnaire par d\u00e9faut est le fran\u00e7ais"));
-    EXPECT_EQ(cluedict::lookUp(QStringLiteral("\u00e9t\u00e9")), QStringLiteral("summer"));
-    EXPECT_EQ(cluedict::lookUp(QStringLiteral("chien")), QStringLiteral("dog"));
+    EXPECT_EQ(cluedict::lookUp(globals(), QStringLiteral("\u00e9t\u00e9")), QStringLiteral("summer"));
+    EXPECT_EQ(cluedict::lookUp(globals(), QStringLiteral("chien")), QStringLiteral("dog"));
 }
 
 TEST_F(ClueLookUp, DefaultRowsByLanguage) {
@@ -102,7 +102,7 @@ TEST_F(ClueLookUp, DefaultRowsByLanguage) {
 }
 
 TEST_F(ClueLookUp, AMissingDefaultFileIsNotTriedAgain) {
-    cluedict::loadDefault(QStringLiteral("TR")); // no Turkish file among the fixture's
+    cluedict::loadDefault(globals(), QStringLiteral("TR")); // no Turkish file among the fixture's
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].message, App::kDictionaryError());
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError2());

@@ -15,7 +15,7 @@ protected:
         put(QStringLiteral("emu"), 1, 5, 2);
         entry.open();
     }
-    ClueEntry entry;
+    ClueEntry entry{globals()};
 };
 
 TEST_F(ClueEntryTest, NextAndPreviousWrapAround) {

@@ -74,14 +74,14 @@ TEST(ListText, LoadlistTable) {
          1, L({"\xce\x91\xce\x92", "\xe5\xb1\xb1\xe5\xb7\x9d"})},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(loadlistWords(c.lines, kindFromCode(c.worksheet)), c.words) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(loadlistWords(globals().PrintLanguage, c.lines, kindFromCode(c.worksheet)), c.words) << c.lines.join(u'|').toStdString();
 }
 
 TEST(ListText, LoadlistKeepsTheFirst200Lines) {
     QStringList lines;
     for (int i = 0; i < 250; ++i)
         lines << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
-    const QStringList words = loadlistWords(lines, PuzzleKind::StandardCrossword);
+    const QStringList words = loadlistWords(globals().PrintLanguage, lines, PuzzleKind::StandardCrossword);
     ASSERT_EQ(words.size(), 200);
     EXPECT_EQ(words.first(), QStringLiteral("W000"));
     EXPECT_EQ(words.last(), QStringLiteral("W199"));
@@ -111,7 +111,7 @@ TEST(ListText, LaunchlistTable) {
     };
     for (const Case& c : cases) {
         bool alert = false;
-        EXPECT_EQ(launchlistWords(c.lines, &alert), c.words) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(launchlistWords(globals().PrintLanguage, c.lines, &alert), c.words) << c.lines.join(u'|').toStdString();
         EXPECT_EQ(alert, c.alert) << c.lines.join(u'|').toStdString();
     }
 }
@@ -133,12 +133,12 @@ TEST(ListText, LoadFlistTable) {
          L({"BANANA", "HOT DOG", "ICE CREAM", "TOAST"})},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(loadFlistWords(c.lines), c.words) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(loadFlistWords(globals().PrintLanguage, c.lines), c.words) << c.lines.join(u'|').toStdString();
 
     QStringList many;
     for (int i = 249; i >= 0; --i)
         many << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
-    const QStringList words = loadFlistWords(many);
+    const QStringList words = loadFlistWords(globals().PrintLanguage, many);
     ASSERT_EQ(words.size(), 199);
     EXPECT_EQ(words.first(), QStringLiteral("W000"));
     EXPECT_EQ(words.last(), QStringLiteral("W198"));
@@ -244,10 +244,10 @@ TEST(ListText, ReadersStopOnceTheyHaveTheirWords) {
     for (int i = 0; i < 5000; ++i)
         lines << (i % 2 ? QStringLiteral("word%1").arg(i) : QString());
     CountedLines forLoadlist(lines);
-    EXPECT_EQ(loadlistWords(forLoadlist, PuzzleKind::StandardCrossword).size(), kLoadlistMost);
+    EXPECT_EQ(loadlistWords(globals().PrintLanguage, forLoadlist, PuzzleKind::StandardCrossword).size(), kLoadlistMost);
     EXPECT_EQ(forLoadlist.asked(), 2 * kLoadlistMost);
     CountedLines forLaunchlist(lines);
-    EXPECT_EQ(launchlistWords(forLaunchlist, nullptr).size(), kLoadlistMost);
+    EXPECT_EQ(launchlistWords(globals().PrintLanguage, forLaunchlist, nullptr).size(), kLoadlistMost);
     EXPECT_EQ(forLaunchlist.asked(), 2 * kLoadlistMost);
     // Words split from a line of several stop at the limit too.
     QStringList fields = {QStringLiteral("two words")};
@@ -255,7 +255,7 @@ TEST(ListText, ReadersStopOnceTheyHaveTheirWords) {
     for (int i = 0; i < 300; ++i)
         row += QStringLiteral("w%1 ").arg(i);
     fields << row;
-    EXPECT_EQ(launchlistWords(fields, nullptr).size(), kLoadlistMost);
+    EXPECT_EQ(launchlistWords(globals().PrintLanguage, fields, nullptr).size(), kLoadlistMost);
 }
 
 // Every reader that sorts a list sorts it as the printed sheets do, in the print language's
@@ -269,9 +269,9 @@ struct ReaderOrderCase {
     QStringList want;
 };
 
-QStringList readLoadlist(const QStringList& lines) { return loadlistWords(lines, PuzzleKind::StandardCrossword); }
-QStringList readLaunchlist(const QStringList& lines) { return launchlistWords(lines, nullptr); }
-QStringList readLoadFlist(const QStringList& lines) { return loadFlistWords(lines); }
+QStringList readLoadlist(const QStringList& lines) { return loadlistWords(globals().PrintLanguage, lines, PuzzleKind::StandardCrossword); }
+QStringList readLaunchlist(const QStringList& lines) { return launchlistWords(globals().PrintLanguage, lines, nullptr); }
+QStringList readLoadFlist(const QStringList& lines) { return loadFlistWords(globals().PrintLanguage, lines); }
 QStringList readWordClueLines(const QStringList& lines) {
     StringLines source(lines);
     return selectWordClueLines(globals(), source).lines;
@@ -320,7 +320,7 @@ TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
                 w = w.toUpper();
             all << w + QString(static_cast<int>((x >> 4) % 3), u'x');
         }
-        FirstInOrder first(kLoadFlistMost);
+        FirstInOrder first(globals().PrintLanguage, kLoadFlistMost);
         for (const QString& w : all)
             first.add(w);
         QStringList sorted = all;
@@ -346,13 +346,13 @@ TEST(ListText, ReadersKeepTheWordsTheyLeaveOutForTheirLength) {
         std::function<QStringList(StringLines&, ListLeftOut*)> read;
         QStringList words, tooLong;
     } readers[] = {
-        {"Loadlist", [](StringLines& s, ListLeftOut* t) { return loadlistWords(s, PuzzleKind::StandardCrossword, t); },
+        {"Loadlist", [](StringLines& s, ListLeftOut* t) { return loadlistWords(globals().PrintLanguage, s, PuzzleKind::StandardCrossword, t); },
          {w24, w25, QStringLiteral("CAT")}, {w26}},
-        {"Launchlist", [](StringLines& s, ListLeftOut* t) { return launchlistWords(s, nullptr, t); },
+        {"Launchlist", [](StringLines& s, ListLeftOut* t) { return launchlistWords(globals().PrintLanguage, s, nullptr, t); },
          // Its first line of several words only raises the wrong-format alert; the fields of
          // the next are taken one by one, and a field may be too long too.
          {w24, w25, QStringLiteral("CAT"), QStringLiteral("TWO")}, {w26, w26}},
-        {"LoadFlist", [](StringLines& s, ListLeftOut* t) { return loadFlistWords(s, {}, t); },
+        {"LoadFlist", [](StringLines& s, ListLeftOut* t) { return loadFlistWords(globals().PrintLanguage, s, {}, t); },
          // Its answers may hold blanks, so the last line is a long answer.
          {w24, w25, QStringLiteral("CAT"), QStringLiteral("ICE CREAM")}, {w26, w26 + QStringLiteral(" TWO")}},
     };
@@ -380,7 +380,7 @@ TEST(ListText, AMixedWordClueListKeepsItsOverlongWordsApartFromItsWrongLines) {
                                QStringLiteral("Week 3: animals"), QStringLiteral("emu")};
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kColonSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.named(), QStringList{"Week 3: animals"}); // the heading holds no word
     EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(leftOut.tooLong.named(), QStringList({w26}));
@@ -426,7 +426,7 @@ TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
                         : QStringLiteral("w%1\tclue %1").arg(i, 4, 10, QLatin1Char('0')));
     StringLines source(lines);
     ListLeftOut leftOut(kMaxImportedRows);
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kTabSeparator, &leftOut);
     // Nothing is refused; the words past the first 199 are kept to be named.
     EXPECT_TRUE(leftOut.tooLong.isEmpty());
     EXPECT_TRUE(leftOut.unread.isEmpty());
@@ -443,7 +443,7 @@ TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
     const QStringList lines = L({"banana🍌\tfruit", "pear\tfruit 🍌", "𝔸𝔹"});
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kTabSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.count(), 2);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("pear"), QString::fromUtf8("fruit 🍌")}));
@@ -453,7 +453,7 @@ TEST(ListText, MixedWordClueRowsTakeNoInvisibleMark) {
     const QStringList lines = L({"ba\u00adnana:yel\u00adlow", "\u200b\u200d:nothing", "to\u200dast"});
     StringLines source(lines);
     ListLeftOut leftOut;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(globals(), source, kColonSeparator, &leftOut);
     EXPECT_EQ(leftOut.unread.count(), 1); // the line of marks alone is no word
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("banana"), QStringLiteral("yellow")}));

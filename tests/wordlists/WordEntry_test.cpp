@@ -13,7 +13,7 @@ class WordEntryTest : public test::PuzzleFixture {
 protected:
     bool enter(const QString& text) {
         field = text;
-        return WordEntry::enterWord(host, field);
+        return WordEntry::enterWord(globals(), host, field);
     }
     test::RecordingWordListHost host;
     QString field;

@@ -96,7 +96,7 @@ void AutoWnd::WordlistBtn_Action() {
     DocumentRoutines& documents = documents_;
     close();
     g.worksheet = PuzzleKind::StandardCrossword;
-    wordlists::Loadlist(host, documents);
+    wordlists::Loadlist(g, host, documents);
 }
 
 void AutoWnd::WordlistClueBtn_Action() {
@@ -112,10 +112,10 @@ void AutoWnd::WordlistClueBtn_Action() {
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.
-    if (wordlists::LoadWordClue(host))
-        wordlists::openImportPreview(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
-                                                                     : Globals::ImportReplaces::PuzzleAsUntitled,
-                                     [&] { ImportPreviewWnd::showPreview(main, g, host, documents); });
+    if (wordlists::LoadWordClue(g, host))
+        wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                        : Globals::ImportReplaces::PuzzleAsUntitled,
+                                        [&] { ImportPreviewWnd::showPreview(main, g, host, documents); });
 }
 
 void AutoWnd::DictBtn_Action() {

@@ -342,7 +342,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     if (!goesOn(runSaveStep(host_, documents_, SaveGuard::ChangesAndWords)))
         return;
     // A new puzzle, as File > New makes it, with a history of its own.
-    newUntitledDocument(host_, documents_);
+    newUntitledDocument(globals(), host_, documents_);
     host_.startEditHistory();
     LaunchShape(file);
 }

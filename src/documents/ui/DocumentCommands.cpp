@@ -41,8 +41,8 @@ void saveWithNotice(Window& window, DocumentRoutines& documents) {
 }
 
 // File > Export's open crossword formats; each writes from the document as it stands.
-bool exportOpenFormat(bool (Documents::*write)()) {
-    cancelManualPlacementAsStep(globals(), globals().observer());
+bool exportOpenFormat(PuzzleDocument& doc, bool (Documents::*write)()) {
+    cancelManualPlacementAsStep(doc, doc.observer());
     if (Documents* docs = openDocuments())
         (docs->*write)();
     return true;
@@ -51,9 +51,9 @@ bool exportOpenFormat(bool (Documents::*write)()) {
 
 namespace documentCommands {
 
-bool fileNew(Window& window, DocumentRoutines& documents) {
+bool fileNew(Globals& g, Window& window, DocumentRoutines& documents) {
     if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords))) {
-        newUntitledDocument(window, documents);
+        newUntitledDocument(g, window, documents);
         window.startEditHistory();
     }
     return true;
@@ -72,15 +72,13 @@ bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts) {
     return true;
 }
 
-bool fileSave(Window& window, DocumentRoutines& documents) {
-    const Globals& g = globals();
+bool fileSave(const PuzzleDocument& g, Window& window, DocumentRoutines& documents) {
     if (g.totalwords > 0 && g.gsavecrossword)
         saveWithNotice(window, documents);
     return true;
 }
 
-bool saveTool(Window& window, DocumentRoutines& documents) {
-    const Globals& g = globals();
+bool saveTool(const PuzzleDocument& g, Window& window, DocumentRoutines& documents) {
     if (g.totalwords > 0 && g.gsavecrossword)
         saveWithNotice(window, documents);
     else if (g.totalwords == 0)
@@ -88,8 +86,7 @@ bool saveTool(Window& window, DocumentRoutines& documents) {
     return true;
 }
 
-bool fileSaveAs(Parts& parts) {
-    Globals& g = globals();
+bool fileSaveAs(Globals& g, Parts& parts) {
     // A typed word that waits joins the unused list as a step of its own, as with Save.
     cancelManualPlacementAsStep(g, g.observer());
     if (g.totalwords <= 0)
@@ -99,8 +96,7 @@ bool fileSaveAs(Parts& parts) {
     return true;
 }
 
-bool fileSaveAsPlayerFile(Window& window, Parts& parts) {
-    Globals& g = globals();
+bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts) {
     cancelManualPlacementAsStep(g, g.observer());
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
@@ -133,20 +129,20 @@ bool fileSaveAsPlayerFile(Window& window, Parts& parts) {
     return true;
 }
 
-bool exportIpuzCrossword() { return exportOpenFormat(&Documents::ExportIpuzCrossword); }
+bool exportIpuzCrossword(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportIpuzCrossword); }
 
-bool exportAcrossLite() { return exportOpenFormat(&Documents::ExportPuz); }
+bool exportAcrossLite(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportPuz); }
 
-bool exportIpuzWordSearch() { return exportOpenFormat(&Documents::ExportIpuzWordSearch); }
+bool exportIpuzWordSearch(PuzzleDocument& doc) { return exportOpenFormat(doc, &Documents::ExportIpuzWordSearch); }
 
-bool canSave() { return globals().srego; }
+bool canSave(const PuzzleDocument& doc) { return doc.srego; }
 
-bool canSaveAs() { return globals().sarego; }
+bool canSaveAs(const PuzzleDocument& doc) { return doc.sarego; }
 
 } // namespace documentCommands
 
-DocumentCommands::DocumentCommands(Window& window, QObject* owner)
-    : QObject(owner), window_(window), documents_(window), recovery_(new RecoveryKeeper(this)) {
+DocumentCommands::DocumentCommands(Globals& state, Window& window, QObject* owner)
+    : QObject(owner), window_(window), documents_(state, window), recovery_(new RecoveryKeeper(state, this)) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;
@@ -177,8 +173,7 @@ void DocumentCommands::showsaved() {
 
 QString DocumentCommands::sizeText() const { return window_.sizeField(); }
 
-void newUntitledDocument(Window& window, DocumentRoutines& documents) {
-    Globals& g = globals();
+void newUntitledDocument(Globals& g, Window& window, DocumentRoutines& documents) {
     documents.newfw();
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     window.setTitle(titleFor(g.currentfile));

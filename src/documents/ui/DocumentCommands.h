@@ -17,7 +17,7 @@ class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     // Lives as long as `owner`, normally the window itself.
-    DocumentCommands(Window& window, QObject* owner);
+    DocumentCommands(Globals& state, Window& window, QObject* owner);
     ~DocumentCommands() override;
 
     Documents& documents() { return documents_; }
@@ -44,19 +44,19 @@ private:
 // Save tools), rows of the window's command table; the save and the new document are the
 // window's document routines. Each reports the command handled.
 namespace documentCommands {
-bool fileNew(Window& window, DocumentRoutines& documents);
+bool fileNew(Globals& g, Window& window, DocumentRoutines& documents);
 bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts);
 bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts);
-bool fileSave(Window& window, DocumentRoutines& documents);
-bool saveTool(Window& window, DocumentRoutines& documents);
-bool fileSaveAs(Parts& parts);
-bool fileSaveAsPlayerFile(Window& window, Parts& parts);
-bool exportIpuzCrossword();
-bool exportAcrossLite();
-bool exportIpuzWordSearch();
+bool fileSave(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
+bool saveTool(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
+bool fileSaveAs(Globals& g, Parts& parts);
+bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts);
+bool exportIpuzCrossword(PuzzleDocument& doc);
+bool exportAcrossLite(PuzzleDocument& doc);
+bool exportIpuzWordSearch(PuzzleDocument& doc);
 // When Save, and Save As... and Save As Player File..., can be chosen.
-bool canSave();
-bool canSaveAs();
+bool canSave(const PuzzleDocument& doc);
+bool canSaveAs(const PuzzleDocument& doc);
 } // namespace documentCommands
 
 // The document routines of the open window, as the program's parts (host/Parts.h) run them;
@@ -75,6 +75,6 @@ void LoadQVOld();
 
 // Makes the document a new, empty, untitled puzzle: the window's new document, the
 // untitled name and the title.
-void newUntitledDocument(Window& window, DocumentRoutines& documents);
+void newUntitledDocument(Globals& g, Window& window, DocumentRoutines& documents);
 
 } // namespace qv

@@ -39,9 +39,9 @@ struct RecoveryKeeper::Latest {
     bool waiting = false;
 };
 
-RecoveryKeeper::RecoveryKeeper(QObject* owner, const QString& folder)
-    : QObject(owner), copies_(std::make_unique<RecoveryCopies>(folder)), latest_(std::make_shared<Latest>()),
-      watch_(new QTimer(this)) {
+RecoveryKeeper::RecoveryKeeper(const Globals& state, QObject* owner, const QString& folder)
+    : QObject(owner), state_(state), copies_(std::make_unique<RecoveryCopies>(folder)),
+      latest_(std::make_shared<Latest>()), watch_(new QTimer(this)) {
     setObjectName(QStringLiteral("RecoveryKeeper"));
     live = this;
     static const bool finishedAtExit = [] {
@@ -94,7 +94,7 @@ void RecoveryKeeper::noticeFailedWrite() {
 void RecoveryKeeper::watch() {
     // Writes end on the copies' own thread; the watch is where the window learns of them.
     noticeFailedWrite();
-    if (!globals().gsavecrossword) {
+    if (!state_.gsavecrossword) {
         removeCopy();
         return;
     }
@@ -113,14 +113,14 @@ void RecoveryKeeper::removeCopy() {
 }
 
 bool RecoveryKeeper::upToDate() const {
-    const Globals& g = globals();
+    const Globals& g = state_;
     if (!g.gsavecrossword)
         return true;
     return written_ && writtenFile_ == g.savevolfile && *written_ == *captureSettled(g);
 }
 
 void RecoveryKeeper::keepNow() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     if (!g.gsavecrossword) {
         removeCopy();
         return;

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace qv {
 
+class Globals;
 struct DocumentState;
 
 // Keeps a recovery copy of the puzzle while it has unsaved changes, so a crash, a power cut
@@ -27,7 +28,8 @@ struct DocumentState;
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    explicit RecoveryKeeper(QObject* owner, const QString& folder = RecoveryCopies::defaultFolder());
+    // Keeps the copy of `state`'s puzzle.
+    RecoveryKeeper(const Globals& state, QObject* owner, const QString& folder = RecoveryCopies::defaultFolder());
     ~RecoveryKeeper() override;
 
     // Every change of the puzzle reports here. A layout step is written at once; any other
@@ -59,6 +61,7 @@ private:
     void removeCopy();
 
     struct Latest;
+    const Globals& state_;
     std::unique_ptr<RecoveryCopies> copies_;
     std::shared_ptr<Latest> latest_;
     std::shared_ptr<const DocumentState> written_; // the state last handed on to be written

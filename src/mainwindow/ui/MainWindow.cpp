@@ -152,7 +152,7 @@ MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(sta
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
-    attachWordLists({*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
+    attachWordLists(state_, {*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
     // Return on an unused word drops it on the grid, as a drag there does.
     mainWindowWordLists()->unused()->dropOnGrid = [this] {
@@ -363,7 +363,7 @@ void MainWindow::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
+void MainWindow::attachDocuments() { documents_ = new DocumentCommands(state_, *this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up

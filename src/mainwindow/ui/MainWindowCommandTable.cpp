@@ -76,7 +76,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
     auto printable = [this] { return printCommands::canPrint(state_); };
     auto webPage = [this] { return puzzleToExport_; };
     auto webExport = [this, &parts](int htmltype) {
-        return [this, &parts, htmltype] { return startWebExport(parts, htmltype, this); };
+        return [this, &parts, htmltype] { return startWebExport(state_, parts, htmltype, this); };
     };
     auto webReady = [](int htmltype) {
         return [htmltype] { return webPageKindAvailable(htmltype); };
@@ -107,19 +107,21 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {.name = "File", .caption = "kFile", .kind = Title},
         {.name = "FileNew", .caption = "kFileNew", .shortcut = "Cmd+N", .kind = Item, .menu = "File",
          .tool = button("Newtool", 1, "kFileNew", "kFileNew", "Newicon"),
-         .run = [this] { return documentCommands::fileNew(*this, *this); }},
+         .run = [this] { return documentCommands::fileNew(state_, *this, *this); }},
         {.name = "FileOpen", .caption = "kFileOpen", .shortcut = "Cmd+O", .kind = Item, .menu = "File",
          .tool = button("opentool", 2, "kFileOpenTool", "kFileOpen", "OpenIcon"),
          .run = [this] { return documentCommands::fileOpen(*this, *this, parts_); }},
         {.name = "AppkFileOpenV4Crosswords", .caption = "kMenuOpenOldCrosswords", .kind = Item, .menu = "File",
          .autoEnabled = true, .visible = false, .run = [this] { return documentCommands::fileOpenOld(*this, *this, parts_); }},
         {.name = "FileSave", .caption = "kFileSave", .shortcut = "Cmd+S", .kind = Item, .menu = "File",
-         .run = [this] { return documentCommands::fileSave(*this, *this); }, .enabled = documentCommands::canSave},
+         .run = [this] { return documentCommands::fileSave(state_, *this, *this); },
+         .enabled = [this] { return documentCommands::canSave(state_); }},
         {.name = "FileSaveAs", .caption = "kFileSaveAs", .shortcut = "Cmd+Shift+S", .kind = Item, .menu = "File",
-         .run = [this] { return documentCommands::fileSaveAs(parts_); }, .enabled = documentCommands::canSaveAs},
+         .run = [this] { return documentCommands::fileSaveAs(state_, parts_); },
+         .enabled = [this] { return documentCommands::canSaveAs(state_); }},
         {.name = "FileSaveAsPlayerFile", .caption = "kFileSaveAsPlayer", .kind = Item, .menu = "File",
-         .autoEnabled = true, .run = [this] { return documentCommands::fileSaveAsPlayerFile(*this, parts_); },
-         .enabled = documentCommands::canSaveAs},
+         .autoEnabled = true, .run = [this] { return documentCommands::fileSaveAsPlayerFile(state_, *this, parts_); },
+         .enabled = [this] { return documentCommands::canSaveAs(state_); }},
         separator("UntitledMenu17", "File"),
         {.name = "FileImportWordClue", .caption = "kFileImportWCList", .shortcut = "Cmd+I", .kind = Item,
          .menu = "File", .run = [this] { return FileImportWordClue(); }},
@@ -143,23 +145,26 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {.name = "FileExport", .caption = "kFileExportWordClueList", .kind = Title, .menu = "File"},
         {.name = "ExportWordClueListTabSeparated", .caption = "kFileExportTabSeparated", .kind = Item,
          .menu = exportWords, .autoEnabled = true,
-         .run = [this] { return wordListCommands::exportWordClue(parts_, 0); }, .enabled = words},
+         .run = [this] { return wordListCommands::exportWordClue(state_, parts_, 0); }, .enabled = words},
         {.name = "ExportWordClueListColonSeparated", .caption = "kFileExportColonSeparated", .kind = Item,
          .menu = exportWords, .autoEnabled = true,
-         .run = [this] { return wordListCommands::exportWordClue(parts_, 1); }, .enabled = words},
+         .run = [this] { return wordListCommands::exportWordClue(state_, parts_, 1); }, .enabled = words},
         {.name = "FileExport2", .caption = "kFileExport", .kind = Title, .menu = "File", .autoEnabled = true},
         {.name = "ExportWordListOnly", .caption = "kFileExportWordListOnly", .kind = Item, .menu = exportMore,
          .autoEnabled = true, .run = [this] { return wordListCommands::exportList(parts_); }, .enabled = words},
         {.name = "ExportFormattedClues", .caption = "kFileExportFormatClues", .kind = Item, .menu = exportMore,
-         .autoEnabled = true, .run = [this] { return wordListCommands::exportFormattedClues(parts_); },
+         .autoEnabled = true, .run = [this] { return wordListCommands::exportFormattedClues(state_, parts_); },
          .enabled = words},
         separator("ExportOpenFormatsSeparator", exportMore),
         {.name = "ExportIpuzCrossword", .caption = "kFileExportIpuzCrossword", .kind = Item, .menu = exportMore,
-         .run = documentCommands::exportIpuzCrossword, .enabled = [this] { return crosswordExportOffered(state_); }},
+         .run = [this] { return documentCommands::exportIpuzCrossword(state_); },
+         .enabled = [this] { return crosswordExportOffered(state_); }},
         {.name = "ExportAcrossLite", .caption = "kFileExportPuz", .kind = Item, .menu = exportMore,
-         .run = documentCommands::exportAcrossLite, .enabled = [this] { return crosswordExportOffered(state_); }},
+         .run = [this] { return documentCommands::exportAcrossLite(state_); },
+         .enabled = [this] { return crosswordExportOffered(state_); }},
         {.name = "ExportIpuzWordSearch", .caption = "kFileExportIpuzWordSearch", .kind = Item, .menu = exportMore,
-         .run = documentCommands::exportIpuzWordSearch, .enabled = [this] { return wordSearchExportOffered(state_); }},
+         .run = [this] { return documentCommands::exportIpuzWordSearch(state_); },
+         .enabled = [this] { return wordSearchExportOffered(state_); }},
         separator("ExportSheetsSeparator", exportMore),
         {.name = "ExportSheetPng", .caption = "kFileExportSheetPng", .kind = Item, .menu = exportMore,
          .run = [this] { return sheetCommands::exportSheet(state_, this, SheetFormat::Png); },
@@ -270,7 +275,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
         separator("UntitledMenu6", "Options"),
         {.name = "OptionsEnterClues", .caption = "kOptionsEditClues", .shortcut = "Cmd+Shift+E", .kind = Item,
          .menu = "Options", .tool = button("cluetool", 10, "kOptionsEditCluesToolbar", "kOptionsEditClues", "ClueIcon"),
-         .run = [this] { return wordListCommands::enterClues(parts_); }},
+         .run = [this] { return wordListCommands::enterClues(state_, parts_); }},
 
         // ---- Extra Puzzles
         {.name = "Puzzles", .caption = "kExtraPuzzles", .kind = Title},
@@ -347,7 +352,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
 
         // ---- The toolbar alone
         {.name = "savetool", .tool = button("savetool", 3, "kFileSave", "kFileSave", "SaveIcon"),
-         .run = [this] { return documentCommands::saveTool(*this, *this); }},
+         .run = [this] { return documentCommands::saveTool(state_, *this, *this); }},
         toolGap("ToolItem6", 5),
         {.name = "autotool",
          .tool = button("autotool", 6, "kOptionsAutoCreateToolbar", "kOptionsAutoCreate", "AutoIcon"),

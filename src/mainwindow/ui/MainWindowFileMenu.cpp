@@ -49,9 +49,9 @@ void MainWindow::importWordClue(int separator) {
     // The puzzle is replaced once the file is read and its preview's OK pressed; "Save" with
     // no placed word saved nothing, and the puzzle keeps its name then.
     if (parts_.LoadWordClue())
-        wordlists::openImportPreview(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
-                                                                     : Globals::ImportReplaces::PuzzleAsUntitled,
-                                     [this] { showImportPreview(); });
+        wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                        : Globals::ImportReplaces::PuzzleAsUntitled,
+                                        [this] { showImportPreview(); });
 }
 
 } // namespace qv

@@ -60,7 +60,7 @@ void ProgramParts::showPrintWnd(QWidget* window) { PrintWnd::showModal(window, s
 
 void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(window, state_); }
 
-void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(htmltype, window); }
+void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(state_, htmltype, window); }
 
 void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
     AutoWnd::showSheet(parent, state_, window, documents);

@@ -242,8 +242,7 @@ WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, c
     return page;
 }
 
-WebPageOutcome ExportHTMLP4() {
-    Globals& g = globals();
+WebPageOutcome ExportHTMLP4(Globals& g) {
     if (!writesWebPages(g.worksheet))
         return WebPageOutcome::NotWritten;
     FileDialogRequest request;

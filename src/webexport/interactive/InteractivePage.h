@@ -24,6 +24,6 @@ QStringList interactiveGrid(const Globals& g);
 // File > Export As HTML > Interactive Web Page, after the options window: asks where to
 // save the page, numbers the clues, offers to save the background picture beside the page
 // and writes the page. Other puzzle kinds write nothing.
-WebPageOutcome ExportHTMLP4();
+WebPageOutcome ExportHTMLP4(Globals& g);
 
 } // namespace qv

@@ -34,8 +34,7 @@ WebPage webSolutionPage(const Globals& g) {
     return page;
 }
 
-WebPageOutcome ExportHTMLP2Solution() {
-    Globals& g = globals();
+WebPageOutcome ExportHTMLP2Solution(Globals& g) {
     FileDialogRequest request;
     request.start = g.currentdir;
     request.filter = webPageFilter();

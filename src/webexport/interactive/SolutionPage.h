@@ -17,6 +17,6 @@ WebPage webSolutionPage(const Globals& g);
 
 // Asks where the solution page goes and writes it there, numbering the clues first so
 // that its lists belong to the grid as it is now, whatever the page before it did.
-WebPageOutcome ExportHTMLP2Solution();
+WebPageOutcome ExportHTMLP2Solution(Globals& g);
 
 } // namespace qv

@@ -172,8 +172,7 @@ FileDialogRequest pageDialog(const Globals& g) {
     return request;
 }
 
-WebPageOutcome exportTwoFramePage(TwoFrameVariant variant) {
-    Globals& g = globals();
+WebPageOutcome exportTwoFramePage(Globals& g, TwoFrameVariant variant) {
     if (!writesWebPages(g.worksheet))
         return WebPageOutcome::NotWritten;
     const QString path = fileDialogs().chooseSaveFile(pageDialog(g));
@@ -267,8 +266,8 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     return page;
 }
 
-WebPageOutcome ExportHTMLP2() { return exportTwoFramePage(TwoFrameVariant::Options); }
+WebPageOutcome ExportHTMLP2(Globals& g) { return exportTwoFramePage(g, TwoFrameVariant::Options); }
 
-WebPageOutcome ExportHTMLP5() { return exportTwoFramePage(TwoFrameVariant::Template); }
+WebPageOutcome ExportHTMLP5(Globals& g) { return exportTwoFramePage(g, TwoFrameVariant::Template); }
 
 } // namespace qv

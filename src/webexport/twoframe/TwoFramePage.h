@@ -22,7 +22,7 @@ QStringList twoFrameDataBlock(const Globals& g, const WordTable<QString>& clueTe
 // File > Export As HTML > Playable Web Page and Playable Web Page Template, after the
 // options window: asks where to save the page, numbers the clues and writes the page.
 // Other puzzle kinds write nothing.
-WebPageOutcome ExportHTMLP2();
-WebPageOutcome ExportHTMLP5();
+WebPageOutcome ExportHTMLP2(Globals& g);
+WebPageOutcome ExportHTMLP5(Globals& g);
 
 } // namespace qv

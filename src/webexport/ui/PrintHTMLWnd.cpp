@@ -56,7 +56,7 @@ QString PrintHTMLWnd::hexColour(const QColor& colour) {
     return pair(colour.red()) + pair(colour.green()) + pair(colour.blue());
 }
 
-PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent, globals()) {
+PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(parent, state) {
     setWindowTitle(App::kHTMLTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 416);
@@ -170,17 +170,17 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent, globals()) {
                 handler();
         });
     };
-    onSelected(StandardCluesBtn, [] { globals().wordlisttype = 1; });
+    onSelected(StandardCluesBtn, [this] { state_.wordlisttype = 1; });
     onSelected(AnagramCluesBtn, [this] {
-        globals().wordlisttype = 2;
+        state_.wordlisttype = 2;
         AnswerLenBox->setChecked(false);
     });
     onSelected(MysteryCluesBtn, [this] {
-        globals().wordlisttype = 3;
+        state_.wordlisttype = 3;
         AnswerLenBox->setChecked(false);
     });
-    connect(AnswerLenBox, &QCheckBox::toggled, this, [](bool on) { globals().answerlength = on; });
-    connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [](bool on) { globals().printhtmlsol = on; });
+    connect(AnswerLenBox, &QCheckBox::toggled, this, [this](bool on) { state_.answerlength = on; });
+    connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [this](bool on) { state_.printhtmlsol = on; });
     connect(Rectangle9, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
     connect(Rectangle1, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
     connect(Rectangle2, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle2_MouseDown);
@@ -188,27 +188,27 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent, globals()) {
     connect(OKBtn, &QPushButton::clicked, this, &PrintHTMLWnd::OKBtn_Action);
 }
 
-PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent) {
-    return SingleWindow<PrintHTMLWnd>::obtainOn(parent, [](QWidget* on) { return new PrintHTMLWnd(on); });
+PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent, Globals& state) {
+    return SingleWindow<PrintHTMLWnd>::obtainOn(parent, [&state](QWidget* on) { return new PrintHTMLWnd(on, state); });
 }
 
 bool PrintHTMLWnd::exists() { return SingleWindow<PrintHTMLWnd>::exists(); }
 
-void PrintHTMLWnd::showModal(QWidget* parent) {
+void PrintHTMLWnd::showModal(QWidget* parent, Globals& state) {
     if (PrintHTMLWnd* open = SingleWindow<PrintHTMLWnd>::existing(); open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
     }
     confirmedLast = false;
-    instanceOn(parent)->runModal(parent);
+    instanceOn(parent, state)->runModal(parent);
     // OK has closed the window by now, so the export's dialogs stand on the main window.
     if (confirmedLast)
-        startWebExport(globals().htmltype);
+        startWebExport(state, state.htmltype);
 }
 
 void PrintHTMLWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     saveSwitches();
     openingInstructions_ = g.instructions;
     g.wordlisttype = 1;
@@ -280,7 +280,7 @@ void PrintHTMLWnd::Rectangle9_MouseDown() {
     if (!chosen)
         return;
     TempP1 = *chosen;
-    globals().HTMLTitleHexColor = hexColour(TempP1);
+    state_.HTMLTitleHexColor = hexColour(TempP1);
     for (ColourSwatch* r : {Rectangle9, Rectangle3, Rectangle4})
         r->setFillColour(TempP1);
 }
@@ -290,7 +290,7 @@ void PrintHTMLWnd::Rectangle1_MouseDown() {
     if (!chosen)
         return;
     TempP2 = *chosen;
-    globals().HTMLBkgndHexColor = hexColour(TempP2);
+    state_.HTMLBkgndHexColor = hexColour(TempP2);
     for (ColourSwatch* r : {Rectangle1, Rectangle5})
         r->setFillColour(TempP2);
 }
@@ -300,13 +300,13 @@ void PrintHTMLWnd::Rectangle2_MouseDown() {
     if (!chosen)
         return;
     TempP3 = *chosen;
-    globals().HTMLTextHexColor = hexColour(TempP3);
+    state_.HTMLTextHexColor = hexColour(TempP3);
     Rectangle2->setFillColour(TempP3);
     showTextColour();
 }
 
 void PrintHTMLWnd::OKBtn_Action() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.HTMLTitleColor = TempP1;
     g.HTMLBkgndColor = TempP2;
     g.HTMLTextColor = TempP3;
@@ -324,14 +324,14 @@ void PrintHTMLWnd::OKBtn_Action() {
 }
 
 void PrintHTMLWnd::CancelBtn_Action() {
-    globals().ButtonPressed = QStringLiteral("Cancel");
+    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 
 void PrintHTMLWnd::dispose() {
     // Leaving the window without OK gives the puzzle its own instructions back.
     if (!confirmed_ && !closing())
-        globals().instructions = openingInstructions_;
+        state_.instructions = openingInstructions_;
     SingleWindow<PrintHTMLWnd>::forget(this);
     OptionsSheet::dispose();
 }

@@ -13,11 +13,12 @@ class QRadioButton;
 namespace qv {
 
 class ColourSwatch;
+class Globals;
 class LimitedTextArea;
 class SelectAllField;
 
 // "Web Page Options": the title, instructions, clue style, answer lengths, solution page
-// and three page colours of the web export. It loads them from the shared state when it
+// and three page colours of the web export. It loads them from the state it is given when it
 // opens, writes the clue style and the switches as they are clicked and the rest at OK,
 // and OK then starts the export of the kind `htmltype` names. Controls that the chosen
 // kind's pages do not read are disabled. Cancel, or closing the window, puts back the
@@ -25,10 +26,12 @@ class SelectAllField;
 class PrintHTMLWnd : public OptionsSheet {
     Q_OBJECT
 public:
-    static PrintHTMLWnd* instanceOn(QWidget* parent);
+    // The window on `parent`, made on `state` when there is none.
+    static PrintHTMLWnd* instanceOn(QWidget* parent, Globals& state);
     static bool exists();
-    // Shows the window as a sheet on `parent`; once OK has closed it, runs the export.
-    static void showModal(QWidget* parent);
+    // Shows the window as a sheet on `parent`, on the choices in `state`; once OK has closed
+    // it, runs the export.
+    static void showModal(QWidget* parent, Globals& state);
 
     void Event_Open() override;
 
@@ -71,7 +74,7 @@ protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
-    explicit PrintHTMLWnd(QWidget* parent);
+    PrintHTMLWnd(QWidget* parent, Globals& state);
     void dispose() override;
 
     void Rectangle9_MouseDown();

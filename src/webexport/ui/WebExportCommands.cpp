@@ -14,21 +14,20 @@ bool webPageKindAvailable(int htmltype) {
     return false;
 }
 
-void exportWebPage(int htmltype, QWidget* parent) {
+void exportWebPage(Globals& g, int htmltype, QWidget* parent) {
     if (!webPageKindAvailable(htmltype))
         return;
-    Globals& g = globals();
     const WebExportRefusal refusal = webExportRefusal(g);
     if (refusal != WebExportRefusal::None) {
         showWebExportRefusal(refusal);
         return;
     }
     g.htmltype = htmltype;
-    PrintHTMLWnd::showModal(parent);
+    PrintHTMLWnd::showModal(parent, g);
 }
 
-void exportStaticWebPage(QWidget* parent) { exportWebPage(kStaticWebPage, parent); }
+void exportStaticWebPage(Globals& g, QWidget* parent) { exportWebPage(g, kStaticWebPage, parent); }
 
-void exportPlayableWebPageSet(QWidget* parent) { exportWebPage(kPlayableWebPageSet, parent); }
+void exportPlayableWebPageSet(Globals& g, QWidget* parent) { exportWebPage(g, kPlayableWebPageSet, parent); }
 
 } // namespace qv

@@ -7,8 +7,7 @@
 
 namespace qv {
 
-bool startWebExport(Parts& parts, int htmltype, QWidget* window) {
-    Globals& g = globals();
+bool startWebExport(Globals& g, Parts& parts, int htmltype, QWidget* window) {
     if (g.totalwords <= 0) {
         MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
         return true;

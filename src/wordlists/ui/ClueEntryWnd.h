@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace qv {
 
+class Globals;
 class Window;
 
 // The clue entry window: the placed words one at a time, each with its clue to edit, with
@@ -20,8 +21,8 @@ class Window;
 class ClueEntryWnd : public QDialog {
     Q_OBJECT
 public:
-    // Opens the window over `parent` (modal; returns at once) on the placed words.
-    static ClueEntryWnd* open(QWidget* parent, Window& host);
+    // Opens the window over `parent` (modal; returns at once) on the placed words of `state`.
+    static ClueEntryWnd* open(QWidget* parent, Globals& state, Window& host);
     static ClueEntryWnd* existing();
 
     ClueEntry& entry() { return entry_; }
@@ -49,7 +50,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    ClueEntryWnd(QWidget* parent, Window& host);
+    ClueEntryWnd(QWidget* parent, Globals& state, Window& host);
     void Event_Open();
     void showCurrent();
     // Puts a clue from the puzzle into the clue area, whatever its length.
@@ -68,6 +69,7 @@ private:
     QList<Placed> placed_;
     QSize design_;
 
+    Globals& state_;
     Window& host_;
     ClueEntry entry_;
     QPlainTextEdit* clueEF_ = nullptr;

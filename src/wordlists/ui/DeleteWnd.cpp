@@ -64,16 +64,17 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     warning->setGeometry(100, 67, 282, 40);
 }
 
-void DeleteWnd::ask() {
+void DeleteWnd::ask(PuzzleDocument& doc) {
     findChild<QPushButton*>(QStringLiteral("PushButton1"))->setFocus();
     exec();
+    if (Buttonpressed == QLatin1String("Continue")) {
+        doc.gsavecrossword = true;
+        doc.srego = true;
+        doc.saveaction = 2;
+    }
 }
 
 void DeleteWnd::DeleteBtn_Action() {
-    Globals& g = globals();
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
     Buttonpressed = QStringLiteral("Continue");
     done(QDialog::Accepted);
 }

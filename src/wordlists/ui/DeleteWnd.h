@@ -5,6 +5,8 @@
 
 namespace qv {
 
+class PuzzleDocument;
+
 // The delete-word prompt: a caution, the question and two buttons. Delete Word marks the
 // puzzle changed and answers "Continue"; Cancel answers "Cancel". Both hide the prompt, which
 // is kept for the next use; closing it with its close box leaves no answer.
@@ -13,8 +15,9 @@ class DeleteWnd : public QDialog {
 public:
     static DeleteWnd* instance();
 
-    // Shows the prompt application-modally and returns once it is hidden.
-    void ask();
+    // Shows the prompt application-modally and returns once it is hidden; Delete Word marks
+    // `doc` changed.
+    void ask(PuzzleDocument& doc);
 
     QString Buttonpressed;
 

@@ -17,10 +17,10 @@ EditFieldCentred::EditFieldCentred(QWidget* parent) : QLineEdit(parent) {
 }
 
 void EditFieldCentred::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && host_ && alignment() & Qt::AlignHCenter) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && host_ && doc_ && alignment() & Qt::AlignHCenter) {
         QString typed = text();
         // The entry empties the field itself through the window.
-        if (WordEntry::enterWord(*host_, typed)) {
+        if (WordEntry::enterWord(*doc_, *host_, typed)) {
             e->accept();
             return;
         }

@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class PuzzleDocument;
 class Window;
 
 // The main window's word entry field: Return or Enter checks the typed word, adds it to the
@@ -16,8 +17,12 @@ class EditFieldCentred : public QLineEdit, public MenuCommandTarget {
 public:
     explicit EditFieldCentred(QWidget* parent = nullptr);
 
-    // The window the field reports to (not owned); without one Return does nothing.
-    void setHost(Window* host) { host_ = host; }
+    // The window the field reports to and the document its words go into (neither owned);
+    // without them Return does nothing.
+    void setHost(Window* host, PuzzleDocument* doc) {
+        host_ = host;
+        doc_ = doc;
+    }
 
     // Edit > Paste while the field has the focus.
     void pasteChecked();
@@ -32,6 +37,7 @@ protected:
 
 private:
     Window* host_ = nullptr;
+    PuzzleDocument* doc_ = nullptr;
 };
 
 } // namespace qv

@@ -13,8 +13,7 @@ bool clipboardImport(Parts& parts) {
 }
 
 // Only words can be exported.
-bool exportWordClue(Parts& parts, int separator) {
-    Globals& g = globals();
+bool exportWordClue(Globals& g, Parts& parts, int separator) {
     if (g.totalwords > 0) {
         g.sseparator = separator;
         parts.ExportWordClueList();
@@ -27,8 +26,8 @@ bool exportList(Parts& parts) {
     return true;
 }
 
-bool exportFormattedClues(Parts& parts) {
-    if (globals().totalwords > 0)
+bool exportFormattedClues(const PuzzleDocument& doc, Parts& parts) {
+    if (doc.totalwords > 0)
         parts.ExportFormattedClues();
     return true;
 }
@@ -38,8 +37,8 @@ bool copyClues(Parts& parts) {
     return true;
 }
 
-bool enterClues(Parts& parts) {
-    if (globals().totalwords > 0)
+bool enterClues(const PuzzleDocument& doc, Parts& parts) {
+    if (doc.totalwords > 0)
         parts.showClueEntry();
     else
         MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());

@@ -43,7 +43,7 @@ int nthEqual(const WordTable<QString>& table, int count, const QString& word, in
 
 // The word-list entry that placed word `pick` stands for (placedEntries); with none left, the
 // first equal word.
-int entryOfPlacedWord(const Globals& g, int pick) {
+int entryOfPlacedWord(const PuzzleDocument& g, int pick) {
     const std::vector<int> entryOf = placedEntries(g).entryOf;
     const std::size_t copy = static_cast<std::size_t>(pick);
     return copy < entryOf.size() && entryOf[copy] != 0 ? entryOf[copy] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
@@ -76,11 +76,11 @@ void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 // ---- Placed words ---------------------------------------------------------------------
 
-PlacedListController::PlacedListController(QListWidget* list, QTabWidget* tabs, QObject* parent)
-    : QObject(parent), list_(list), tabs_(tabs) {
-    askDelete = [] {
+PlacedListController::PlacedListController(Globals& state, QListWidget* list, QTabWidget* tabs, QObject* parent)
+    : QObject(parent), state_(state), list_(list), tabs_(tabs) {
+    askDelete = [this] {
         DeleteWnd* prompt = DeleteWnd::instance();
-        prompt->ask();
+        prompt->ask(state_);
         return prompt->Buttonpressed;
     };
     list_->setItemDelegate(new RowColourDelegate(true, list_));
@@ -92,7 +92,7 @@ PlacedListController::PlacedListController(QListWidget* list, QTabWidget* tabs, 
 }
 
 void PlacedListController::PlacedList_Change() {
-    Globals& g = globals();
+    PuzzleDocument& g = state_;
     const int row = list_->currentRow();
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
     g.observer().showCurrentClue(g.clist(g.pick));
@@ -101,7 +101,7 @@ void PlacedListController::PlacedList_Change() {
 }
 
 void PlacedListController::PlacedList_KeyDown_Backspace() {
-    Globals& g = globals();
+    PuzzleDocument& g = state_;
     const QString answer = askDelete ? askDelete() : QString();
     const int row = list_->currentRow();
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
@@ -125,7 +125,7 @@ void PlacedListController::PlacedList_KeyDown_Backspace() {
 void PlacedListController::PlacedList_DoubleClick() {
     if (!openEditor)
         return; // no word-list editor in this build
-    Globals& g = globals();
+    Globals& g = state_;
     g.editlistbox = true;
     const int row = list_->currentRow();
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
@@ -153,8 +153,8 @@ bool PlacedListController::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- Unused words ---------------------------------------------------------------------
 
-UnusedListController::UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent)
-    : QObject(parent), list_(list), viewport_(list->viewport()), tabs_(tabs) {
+UnusedListController::UnusedListController(PuzzleDocument& doc, QListWidget* list, QTabWidget* tabs, QObject* parent)
+    : QObject(parent), doc_(doc), list_(list), viewport_(list->viewport()), tabs_(tabs) {
     list_->setItemDelegate(new RowColourDelegate(false, list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Drags are started here, with the word as plain text.
@@ -165,7 +165,7 @@ UnusedListController::UnusedListController(QListWidget* list, QTabWidget* tabs, 
 }
 
 void UnusedListController::removeSelected() {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     g.upick = list_->currentRow();
     if (g.upick < 0 || g.ucnt <= 0 || g.upick > g.ucnt || g.upick >= list_->count()) {
         g.observer().focusWordEntry();
@@ -194,7 +194,7 @@ void UnusedListController::UnusedList_DragRow(int row) {
         return;
     auto* drag = new QDrag(list_);
     auto* data = new QMimeData;
-    data->setText(globals().manualtext);
+    data->setText(doc_.manualtext);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
 }
@@ -205,7 +205,7 @@ void UnusedListController::placeRowByKeys(int row) {
 }
 
 bool UnusedListController::takeRow(int row) {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     if (row < 0 || row >= list_->count())
         return false;
     const QString word = list_->item(row)->text();

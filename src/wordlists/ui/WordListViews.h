@@ -13,6 +13,8 @@ class QTabWidget;
 
 namespace qv {
 
+class Globals;
+class PuzzleDocument;
 class Window;
 
 // The row colours of the two word lists by appearance and row parity; the placed list's
@@ -39,7 +41,7 @@ private:
 class PlacedListController : public QObject {
     Q_OBJECT
 public:
-    PlacedListController(QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
+    PlacedListController(Globals& state, QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
 
     // The delete prompt: returns its answer ("Continue", "Cancel" or empty). The default is
     // the delete-word prompt window.
@@ -57,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    Globals& state_;
     QListWidget* list_;
     QTabWidget* tabs_;
 };
@@ -67,7 +70,7 @@ private:
 class UnusedListController : public QObject {
     Q_OBJECT
 public:
-    UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
+    UnusedListController(PuzzleDocument& doc, QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
 
     void removeSelected(); // Backspace and double-click
     // Told once a word was removed, with the step's caption.
@@ -87,6 +90,7 @@ private:
     // no such row.
     bool takeRow(int row);
 
+    PuzzleDocument& doc_;
     QListWidget* list_;
     QWidget* viewport_; // kept, so events met while the list goes away need not ask it
     QTabWidget* tabs_;

@@ -16,29 +16,16 @@ namespace qv {
 
 namespace {
 std::unique_ptr<MainWindowWordLists> attached;
-
-// Runs a list routine on the attached window.
-template <typename F>
-void withHost(F&& f) {
-    if (attached)
-        f(attached->window());
-}
-
-// Runs a list routine on the attached window and its document routines.
-template <typename F>
-void withDocuments(F&& f) {
-    if (attached)
-        f(attached->window(), attached->documents());
-}
 } // namespace
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
 
-MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : controls_(controls) {
+MainWindowWordLists::MainWindowWordLists(Globals& state, const WindowControls& controls)
+    : state_(state), controls_(controls) {
     if (auto* field = qobject_cast<EditFieldCentred*>(controls.entry))
-        field->setHost(&controls.window);
-    placed_ = new PlacedListController(controls.placed, controls.tabs, controls.placed);
-    unused_ = new UnusedListController(controls.unused, controls.tabs, controls.unused);
+        field->setHost(&controls.window, &state);
+    placed_ = new PlacedListController(state, controls.placed, controls.tabs, controls.placed);
+    unused_ = new UnusedListController(state, controls.unused, controls.tabs, controls.unused);
     Window& window = controls.window;
     placed_->deleted = [&window](const char* caption) { window.recordEdit(caption, EditStep::Layout); };
     unused_->removed = [&window](const char* caption) { window.recordEdit(caption, EditStep::Change); };
@@ -46,39 +33,65 @@ MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : contr
 
 QLineEdit* createWordEntryField(QWidget* parent) { return new EditFieldCentred(parent); }
 
-void attachWordLists(const WindowControls& controls) {
-    attached = std::make_unique<MainWindowWordLists>(controls);
+void attachWordLists(Globals& state, const WindowControls& controls) {
+    attached = std::make_unique<MainWindowWordLists>(state, controls);
+}
+
+void MainWindowWordLists::ClipboardImport() { wordlists::ClipboardImport(state_, window(), documents()); }
+
+bool MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, window()); }
+
+void MainWindowWordLists::ExportWordClueList() { wordlists::ExportWordClueList(state_, window()); }
+
+void MainWindowWordLists::ExportList() { wordlists::ExportList(state_, window()); }
+
+void MainWindowWordLists::ExportFormattedClues() { wordlists::ExportFormattedClues(state_, window()); }
+
+void MainWindowWordLists::PrintClipboardClues() { wordlists::PrintClipboardClues(state_); }
+
+void MainWindowWordLists::showClueEntry() { ClueEntryWnd::open(widget(), state_, window()); }
+
+void MainWindowWordLists::Launchlist(const QString& file) {
+    wordlists::Launchlist(state_, window(), documents(), file);
 }
 
 namespace wordListEntry {
 
 void ClipboardImport() {
-    withDocuments([](Window& h, DocumentRoutines& d) { wordlists::ClipboardImport(h, d); });
+    if (attached)
+        attached->ClipboardImport();
 }
 
-bool LoadWordClue() { return attached && wordlists::LoadWordClue(attached->window()); }
+bool LoadWordClue() { return attached && attached->LoadWordClue(); }
 
 void ExportWordClueList() {
-    withHost([](Window& h) { wordlists::ExportWordClueList(h); });
+    if (attached)
+        attached->ExportWordClueList();
 }
 
 void ExportList() {
-    withHost([](Window& h) { wordlists::ExportList(h); });
+    if (attached)
+        attached->ExportList();
 }
 
 void ExportFormattedClues() {
-    withHost([](Window& h) { wordlists::ExportFormattedClues(h); });
+    if (attached)
+        attached->ExportFormattedClues();
 }
 
-void PrintClipboardClues() { wordlists::PrintClipboardClues(); }
+void PrintClipboardClues() {
+    if (attached)
+        attached->PrintClipboardClues();
+}
 
 void showClueEntry() {
     if (attached)
-        ClueEntryWnd::open(attached->widget(), attached->window());
+        attached->showClueEntry();
 }
 
 void Launchlist(const QString& file) {
-    withDocuments([&](Window& h, DocumentRoutines& d) { wordlists::Launchlist(h, d, file); });
+    if (attached)
+        attached->Launchlist(file);
 }
 
 } // namespace wordListEntry

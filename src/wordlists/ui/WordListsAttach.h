@@ -16,10 +16,10 @@ class PlacedListController;
 class UnusedListController;
 
 // The word and clue lists' side of the main window: the behaviours attached to its entry
-// field and word lists.
+// field and word lists, working on the window's state.
 class MainWindowWordLists {
 public:
-    explicit MainWindowWordLists(const WindowControls& controls);
+    MainWindowWordLists(Globals& state, const WindowControls& controls);
 
     PlacedListController* placed() const { return placed_; }
     UnusedListController* unused() const { return unused_; }
@@ -28,7 +28,18 @@ public:
     DocumentRoutines& documents() const { return controls_.documents; }
     QWidget* widget() const { return controls_.widget; }
 
+    // The list routines on this window and its state (see wordListEntry below).
+    void ClipboardImport();
+    bool LoadWordClue();
+    void ExportWordClueList();
+    void ExportList();
+    void ExportFormattedClues();
+    void PrintClipboardClues();
+    void showClueEntry();
+    void Launchlist(const QString& file);
+
 private:
+    Globals& state_;
     WindowControls controls_;
     PlacedListController* placed_ = nullptr;
     UnusedListController* unused_ = nullptr;
@@ -39,8 +50,9 @@ MainWindowWordLists* mainWindowWordLists();
 
 // The word entry field, built in place of a plain line edit (named "EFHelp").
 QLineEdit* createWordEntryField(QWidget* parent);
-// Attaches the list, entry-field and clue behaviours once every control of the window exists.
-void attachWordLists(const WindowControls& controls);
+// Attaches the list, entry-field and clue behaviours once every control of the window exists;
+// they work on `state`, the window's.
+void attachWordLists(Globals& state, const WindowControls& controls);
 
 // The list routines on the attached window, as the program's parts (host/Parts.h) run them;
 // with no window attached they do nothing.
@@ -61,11 +73,11 @@ void Launchlist(const QString& file);
 // entry (menu item and tool). Each reports whether the command was handled.
 namespace wordListCommands {
 bool clipboardImport(Parts& parts);
-bool exportWordClue(Parts& parts, int separator);
+bool exportWordClue(Globals& g, Parts& parts, int separator);
 bool exportList(Parts& parts);
-bool exportFormattedClues(Parts& parts);
+bool exportFormattedClues(const PuzzleDocument& doc, Parts& parts);
 bool copyClues(Parts& parts);
-bool enterClues(Parts& parts);
+bool enterClues(const PuzzleDocument& doc, Parts& parts);
 } // namespace wordListCommands
 
 } // namespace qv

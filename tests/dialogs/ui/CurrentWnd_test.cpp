@@ -287,7 +287,7 @@ TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
         EXPECT_TRUE(canUndo());
 
         QString typed = QStringLiteral("GALAXY");
-        WordEntry::enterWord(*w, typed);
+        WordEntry::enterWord(globals(), *w, typed);
         ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
         EXPECT_TRUE(*DocumentState::capture(g) == *used) << "one Undo takes back the word typed, no more";
         while (canUndo())
@@ -307,7 +307,7 @@ TEST_F(CurrentWndTest, BrowsingKindsWithoutPrintingRecordsNothing) {
     freshWordsWithHistory();
     const auto start = DocumentState::capture(g);
     QString typed = QStringLiteral("GALAXY");
-    WordEntry::enterWord(*w, typed);
+    WordEntry::enterWord(globals(), *w, typed);
     w->markDocumentSaved();
     const auto saved = DocumentState::capture(g);
     const PuzzleKind kinds[] = {PuzzleKind::FindAWord,   PuzzleKind::ClueFindAWord, PuzzleKind::CircleFindAWord,
@@ -383,7 +383,7 @@ TEST_F(CurrentWndTest, AMixedSessionStepsBackAndForthExactly) {
     ASSERT_TRUE(w->runMenuCommand(QStringLiteral("AlphabeticalOrderAZ")));
     after.push_back(DocumentState::capture(g));
     QString typed = QStringLiteral("GALAXY");
-    WordEntry::enterWord(*w, typed);
+    WordEntry::enterWord(globals(), *w, typed);
     after.push_back(DocumentState::capture(g));
 
     // Type, A-Z, then the title: three steps back.
@@ -423,7 +423,7 @@ TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {
         freshWordsWithHistory();
         useCurrentFor(r.kind, r.ok);
         QString typed = QStringLiteral("GALAXY");
-        WordEntry::enterWord(*w, typed);
+        WordEntry::enterWord(globals(), *w, typed);
         int steps = 0;
         while (canUndo()) {
             w->runMenuCommand(QStringLiteral("EditUndo"));
@@ -582,7 +582,7 @@ TEST_F(CurrentWndTest, OpeningAListForAKindIsOneStepOfTheHistoryWithItsTexts) {
             EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "Redo gives back what Undo took";
 
             QString typed = QStringLiteral("GALAXY");
-            WordEntry::enterWord(*w, typed);
+            WordEntry::enterWord(globals(), *w, typed);
             ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
             EXPECT_EQ(g.Puzzletitle, k.title) << "one Undo takes back the word typed, no more";
             EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "one Undo takes back the word typed, no more";

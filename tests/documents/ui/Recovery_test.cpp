@@ -92,9 +92,9 @@ int recoverySessionMain(const char* folder, const char* puzzleFile, const char* 
             const int length = 3 + static_cast<int>(random.bounded(6));
             for (int i = 0; i < length; ++i)
                 word += QChar(u'A' + static_cast<char16_t>(random.bounded(26)));
-            WordEntry::enterWord(*w, word);
+            WordEntry::enterWord(globals(), *w, word);
         } else if (what == 2) {
-            ClueEntry clues;
+            ClueEntry clues{globals()};
             clues.open();
             clues.cluecnt = 1 + static_cast<int>(random.bounded(g.totalwords));
             clues.ok(QStringLiteral("clue %1 of step %2").arg(clues.cluecnt).arg(step));
@@ -130,7 +130,7 @@ protected:
     // Types a word into the entry field as the user does.
     void enter(const QString& word) {
         QString field = word;
-        WordEntry::enterWord(*w, field);
+        WordEntry::enterWord(globals(), *w, field);
     }
 
     // A user's puzzle file of a few placed words.
@@ -228,7 +228,7 @@ TEST_F(Recovery, AKilledSessionsChangesComeBackUnderTheUsersFileWhichStaysUntouc
         // Undoing an edit back to the restored puzzle leaves its changes to save: the file
         // does not hold them.
         QString typed = QStringLiteral("PONDWEED");
-        WordEntry::enterWord(*w, typed);
+        WordEntry::enterWord(globals(), *w, typed);
         ASSERT_TRUE(w->runMenuCommand(QLatin1String("EditUndo")));
         EXPECT_EQ(wordsAndClues(), now);
         EXPECT_TRUE(globals().gsavecrossword);

@@ -53,7 +53,7 @@ TEST_F(OptionsSheetNames, TheTitleAndInstructionsFieldsAreNamedByTheirPrompts) {
         {"PrintJumbleWnd", [parent] { PrintJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(), App::kPrintJumble2()},
         {"CartoonJumbleWnd", [parent] { CartoonJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(),
          App::kPrintJumble2()},
-        {"PrintHTMLWnd", [parent] { PrintHTMLWnd::showModal(parent); }, App::kHTML3(), App::kHTML4()},
+        {"PrintHTMLWnd", [parent] { PrintHTMLWnd::showModal(parent, globals()); }, App::kHTML3(), App::kHTML4()},
     };
     for (const auto& c : cases) {
         bool seen = false;

@@ -30,19 +30,19 @@ protected:
     void writeAllKinds() {
         dialogs.choose(path(QStringLiteral("static.html")));
         dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML();
+        ExportHTML(globals());
         dialogs.choose(path(QStringLiteral("set.htm")));
         dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable();
+        ExportHTMLPlayable(globals());
         g.printhtmlsol = true;
         dialogs.choose(path(QStringLiteral("interactive.html")));
         dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(kInteractiveWebPage);
+        startWebExport(globals(), kInteractiveWebPage);
         g.printhtmlsol = false;
         dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(kPlayableWebPage);
+        startWebExport(globals(), kPlayableWebPage);
         dialogs.choose(path(QStringLiteral("template.html")));
-        startWebExport(kPlayableWebPageTemplate);
+        startWebExport(globals(), kPlayableWebPageTemplate);
         ASSERT_TRUE(alerts.shown.empty());
         for (const char* file : {"static.html", "staticSol.html", "setmain.htm", "setSol.htm", "interactive.html",
                                  "interactiveSol.html", "twoframe.html", "template.html"})

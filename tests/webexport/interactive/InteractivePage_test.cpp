@@ -29,7 +29,7 @@ protected:
 TEST_F(InteractivePageTest, SmallCrosswordMatchesGolden) {
     makePlainWebPuzzle(g);
     dialogs.choose(path(QStringLiteral("page.html")));
-    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
+    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written);
     ASSERT_TRUE(alerts.shown.empty());
     expectGolden(read(QStringLiteral("page.html")), QStringLiteral("interactive.html"));
     ASSERT_EQ(dialogs.saved.size(), 1u);
@@ -114,10 +114,10 @@ TEST_F(InteractivePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
     g.worksheet = PuzzleKind::NoPeekyCrossword;
-    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
     g.worksheet = PuzzleKind::StandardCrossword;
-    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::NotWritten);
     EXPECT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
@@ -146,7 +146,7 @@ TEST_F(InteractivePageTest, PictureIsSavedBesideThePageWhenAskedFor) {
         dialogs.choose(page);
         const QString picture = QString::fromUtf8(c.pictureFile);
         dialogs.choose(picture.isEmpty() ? QString() : path(picture));
-        EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written) << c.name;
+        EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written) << c.name;
         ASSERT_EQ(alerts.shown.size(), 1u) << c.name;
         EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Web Page Save Request"));
         const QByteArray written = fileBytes(page);
@@ -169,7 +169,7 @@ TEST_F(InteractivePageTest, FailedPageShowsTheAlertAndNoSolutionFollows) {
     g.htmltype = kInteractiveWebPage;
     dialogs.choose(path(QStringLiteral("missing/page.html")));
     dialogs.choose(path(QStringLiteral("sol.html")));
-    startWebExport(kInteractiveWebPage);
+    startWebExport(globals(), kInteractiveWebPage);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(dialogs.saved.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(InteractivePageTest, SolutionFollowsAWrittenOrCancelledPage) {
         QDir().mkpath(dir.path());
         dialogs.choose(c.pageChosen ? path(QStringLiteral("page.html")) : QString());
         dialogs.choose(path(QStringLiteral("sol.html")));
-        startWebExport(kInteractiveWebPage);
+        startWebExport(globals(), kInteractiveWebPage);
         dialogs.script.clear();
         EXPECT_EQ(static_cast<int>(dialogs.saved.size()), c.dialogs) << c.name;
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("page.html"))), c.pageChosen) << c.name;

@@ -16,7 +16,7 @@ TEST_F(SolutionPageTest, SmallCrosswordMatchesGolden) {
     g.Puzzletitle = QStringLiteral("Web Crossword");
     g.HTMLTextHexColor = QStringLiteral("112233");
     dialogs.choose(path(QStringLiteral("sol.html")));
-    EXPECT_EQ(ExportHTMLP2Solution(), WebPageOutcome::Written);
+    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Written);
     ASSERT_TRUE(alerts.shown.empty());
     expectGolden(read(QStringLiteral("sol.html")), QStringLiteral("interactive-solution.html"));
     ASSERT_EQ(dialogs.saved.size(), 1u);
@@ -54,7 +54,7 @@ TEST_F(SolutionPageTest, NumbersTheCurrentGridWhateverTheTablesHeld) {
     g.acl(1) = 2;
     g.dc = 0;
     dialogs.choose(path(QStringLiteral("sol.html")));
-    ASSERT_EQ(ExportHTMLP2Solution(), WebPageOutcome::Written);
+    ASSERT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Written);
     const QByteArray page = read(QStringLiteral("sol.html"));
     EXPECT_TRUE(page.contains(">1.  &nbsp;</TD><TD><FONT COLOR=#000000> CAT</TD>"));
     EXPECT_TRUE(page.contains(">2.  &nbsp;</TD><TD><FONT COLOR=#000000> ANT</TD>"));
@@ -65,7 +65,7 @@ TEST_F(SolutionPageTest, NumbersTheCurrentGridWhateverTheTablesHeld) {
 TEST_F(SolutionPageTest, CancelWritesNothingAndKeepsTheFolder) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
-    EXPECT_EQ(ExportHTMLP2Solution(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::NotWritten);
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
@@ -76,7 +76,7 @@ TEST_F(SolutionPageTest, UnwritablePageIsReportedAndKeepsTheFolder) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
     dialogs.choose(path(QStringLiteral("missing/sol.html")));
-    EXPECT_EQ(ExportHTMLP2Solution(), WebPageOutcome::Failed);
+    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Failed);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));

@@ -53,7 +53,7 @@ TEST_F(TwoFramePageTest, PagesMatchGolden) {
         g.author = QStringLiteral("Ann Author");
         g.printhtmlsol = false;
         dialogs.choose(path(QString::fromLatin1(c.golden)));
-        startWebExport(c.htmltype);
+        startWebExport(globals(), c.htmltype);
         ASSERT_TRUE(alerts.shown.empty());
         expectGolden(read(QString::fromLatin1(c.golden)), QString::fromLatin1(c.golden));
         ASSERT_EQ(dialogs.saved.size(), 1u);
@@ -101,14 +101,14 @@ TEST_F(TwoFramePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
     g.worksheet = PuzzleKind::NoPeekyCrossword;
-    EXPECT_EQ(ExportHTMLP2(), WebPageOutcome::NotWritten);
-    EXPECT_EQ(ExportHTMLP5(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP2(globals()), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP5(globals()), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
     g.worksheet = PuzzleKind::StandardCrossword;
-    EXPECT_EQ(ExportHTMLP2(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP2(globals()), WebPageOutcome::NotWritten);
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
     dialogs.choose(path(QStringLiteral("missing/p.html")));
-    EXPECT_EQ(ExportHTMLP5(), WebPageOutcome::Failed);
+    EXPECT_EQ(ExportHTMLP5(globals()), WebPageOutcome::Failed);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));

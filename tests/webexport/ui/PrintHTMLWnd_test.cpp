@@ -44,7 +44,7 @@ protected:
     }
     ~PrintHTMLWndTest() override {
         if (PrintHTMLWnd::exists())
-            PrintHTMLWnd::instanceOn(mainWindow.get())->close();
+            PrintHTMLWnd::instanceOn(mainWindow.get(), globals())->close();
         flushDeletes();
         mainWindow.reset();
     }
@@ -52,7 +52,7 @@ protected:
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     PrintHTMLWnd* open() {
-        PrintHTMLWnd* w = PrintHTMLWnd::instanceOn(mainWindow.get());
+        PrintHTMLWnd* w = PrintHTMLWnd::instanceOn(mainWindow.get(), globals());
         w->Event_Open();
         return w;
     }
@@ -61,9 +61,9 @@ protected:
     void whileShown(int htmltype, const std::function<void(PrintHTMLWnd*)>& act) {
         QTimer::singleShot(0, [&] {
             ASSERT_TRUE(PrintHTMLWnd::exists());
-            act(PrintHTMLWnd::instanceOn(mainWindow.get()));
+            act(PrintHTMLWnd::instanceOn(mainWindow.get(), globals()));
         });
-        exportWebPage(htmltype, mainWindow.get());
+        exportWebPage(globals(), htmltype, mainWindow.get());
         flushDeletes();
     }
 
@@ -353,13 +353,13 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
         {"another puzzle kind", 5, 2, "Error Alert", "Web Page Exports are only available for Standard Crossword Puzzles.\n"},
         {"no word in another kind", 5, 0, "Quorvane Error", "There is no crossword puzzle to export."},
     };
-    for (void (*command)(QWidget*) : {&exportStaticWebPage, &exportPlayableWebPageSet}) {
+    for (void (*command)(Globals&, QWidget*) : {&exportStaticWebPage, &exportPlayableWebPageSet}) {
         for (const Case& c : cases) {
             alerts.shown.clear();
             g.worksheet = kindFromCode(c.worksheet);
             g.totalwords = c.totalwords;
             g.htmltype = 7;
-            command(mainWindow.get());
+            command(globals(), mainWindow.get());
             EXPECT_FALSE(PrintHTMLWnd::exists()) << c.what;
             ASSERT_EQ(alerts.shown.size(), 1u) << c.what;
             EXPECT_EQ(alerts.shown[0].message, QString::fromLatin1(c.alert)) << c.what;
@@ -374,9 +374,9 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
     QTimer::singleShot(0, [&] {
         opened = PrintHTMLWnd::exists();
         if (opened)
-            PrintHTMLWnd::instanceOn(mainWindow.get())->CancelBtn->click();
+            PrintHTMLWnd::instanceOn(mainWindow.get(), globals())->CancelBtn->click();
     });
-    exportPlayableWebPageSet(mainWindow.get());
+    exportPlayableWebPageSet(globals(), mainWindow.get());
     flushDeletes();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(alerts.shown.empty());
@@ -395,7 +395,7 @@ TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
                                     QStringLiteral("Playable Web Page Template...")}));
     // A number without a row of its own is no kind.
     EXPECT_FALSE(webPageKindAvailable(9));
-    exportWebPage(9, mainWindow.get());
+    exportWebPage(globals(), 9, mainWindow.get());
     EXPECT_FALSE(PrintHTMLWnd::exists());
     EXPECT_TRUE(alerts.shown.empty());
 }

@@ -46,13 +46,13 @@ protected:
     // then closes it.
     QString webTitle(const std::function<void(PrintHTMLWnd*)>& act) {
         QString shown;
-        whileShown([&] { exportWebPage(kPlayableWebPage, w); },
+        whileShown([&] { exportWebPage(globals(), kPlayableWebPage, w); },
                    [&] {
                        if (!PrintHTMLWnd::exists()) {
                            ADD_FAILURE() << "the web page options window did not open";
                            return;
                        }
-                       PrintHTMLWnd* web = PrintHTMLWnd::instanceOn(w);
+                       PrintHTMLWnd* web = PrintHTMLWnd::instanceOn(w, globals());
                        shown = web->TitleField->text();
                        act(web);
                    });

@@ -233,7 +233,7 @@ TEST(RowColours, FollowTheAppearanceAndParity) {
 // The clue window's fields have no text of their own: a screen reader names each by its label.
 TEST_F(WordListsUi, ClueEntryFieldsAreNamedByTheirLabels) {
     type(QStringLiteral("house"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
     EXPECT_EQ(test::spokenName(clues->ClueNumEF()), QStringLiteral("Clue #:"));
     EXPECT_EQ(test::spokenName(clues->AnswerEF()), QStringLiteral("Answer:"));
     EXPECT_EQ(test::spokenName(clues->ClueEF()), QStringLiteral("Clue:"));
@@ -243,7 +243,7 @@ TEST_F(WordListsUi, ClueEntryFieldsAreNamedByTheirLabels) {
 TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
     QPlainTextEdit* area = clues->ClueEF();
     EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("1 of %1").arg(globals().totalwords));
     area->setFocus();
@@ -269,9 +269,9 @@ TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
 
 TEST_F(WordListsUi, OpeningClueEntryAgainReplacesTheOpenWindow) {
     type(QStringLiteral("house"));
-    QPointer<ClueEntryWnd> first = ClueEntryWnd::open(w, *w);
+    QPointer<ClueEntryWnd> first = ClueEntryWnd::open(w, globals(), *w);
     EXPECT_EQ(ClueEntryWnd::existing(), first.data());
-    ClueEntryWnd* second = ClueEntryWnd::open(w, *w);
+    ClueEntryWnd* second = ClueEntryWnd::open(w, globals(), *w);
     EXPECT_NE(second, first.data());
     EXPECT_EQ(ClueEntryWnd::existing(), second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -286,7 +286,7 @@ TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
     globals().clist(2) = QString(1200, u'b'); // a longer clue from a file is shown whole
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
     QPlainTextEdit* area = clues->ClueEF();
     auto is = [area](const QString& text) { return area->toPlainText() == text; };
     area->setFocus();
@@ -317,7 +317,7 @@ TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
     const std::vector<test::TwoHalfLimitCase> cases = test::twoHalfLimitCases(1000);
     type(QStringLiteral("house"));
     for (const auto& c : cases) {
-        ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+        ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
         QPlainTextEdit* area = clues->ClueEF();
         area->setFocus();
         area->clear();
@@ -334,7 +334,7 @@ TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
 
 TEST_F(WordListsUi, TheClueEntryWindowShowsItsTextsWhole) {
     type(QStringLiteral("house"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
     // The design's 12-point texts are 12 pixels high, the clue area's system font too.
     EXPECT_EQ(clues->findChild<QLabel*>("StaticText2")->font().pixelSize(), 12);
     EXPECT_EQ(clues->findChild<QLabel*>("StaticText6")->font().pixelSize(), 12);
@@ -356,11 +356,11 @@ TEST(DeleteWnd, AnswersAndMarksTheChange) {
     resetGlobals();
     DeleteWnd* prompt = DeleteWnd::instance();
     QTimer::singleShot(0, [prompt] { QTest::keyClick(prompt, Qt::Key_Escape); });
-    prompt->ask();
+    prompt->ask(globals());
     EXPECT_EQ(prompt->Buttonpressed, QStringLiteral("Cancel"));
     EXPECT_FALSE(globals().gsavecrossword);
     QTimer::singleShot(0, [prompt] { QTest::keyClick(prompt, Qt::Key_Return); });
-    prompt->ask();
+    prompt->ask(globals());
     EXPECT_EQ(prompt->Buttonpressed, QStringLiteral("Continue"));
     EXPECT_TRUE(globals().gsavecrossword && globals().srego);
     EXPECT_EQ(globals().saveaction, 2);

@@ -83,7 +83,7 @@ void BM_PrintFindAWordKindToPdf(benchmark::State& state) {
     g.printfooter = true;
     g.printcolour = true;
     g.footer = QStringLiteral("Page *PageNumber*");
-    fillletters();
+    fillletters(globals());
     g.SetFwords();
     Instruct(globals());
     QTemporaryDir dir;

@@ -8,7 +8,7 @@ namespace qv {
 
 void PlainPuzzleDefaults::Instruct() { qv::Instruct(state_); }
 
-void PlainPuzzleDefaults::fillletters() { qv::fillletters(); }
+void PlainPuzzleDefaults::fillletters() { qv::fillletters(state_); }
 
 void applyStartState(Globals& g) {
     PlainPuzzleDefaults plain(g);

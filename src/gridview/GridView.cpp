@@ -735,7 +735,7 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
 
     if (done)
         return;
-    if (!offerToSaveChanges(to.window, to.documents))
+    if (!offerToSaveChanges(state_, to.window, to.documents))
         return;
     openDocumentByKind(to.documents, item.file);
     // Anything else is passed over without a word.

@@ -36,9 +36,9 @@ DocumentKind documentKindOf(const QString& fileName) {
     return DocumentKind::Unknown;
 }
 
-bool offerToSaveChanges(Window& window, DocumentRoutines& documents) {
+bool offerToSaveChanges(PuzzleDocument& doc, Window& window, DocumentRoutines& documents) {
     // Any unsaved change is asked about; "Save" with no placed word writes nothing.
-    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeOpening));
+    return goesOn(runSaveStep(doc, window, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeOpening));
 }
 
 bool openDocumentByKind(DocumentRoutines& documents, const QString& file) {
@@ -66,9 +66,9 @@ bool openDocumentByKind(DocumentRoutines& documents, const QString& file) {
     return false;
 }
 
-void Event_OpenDocument(Window& window, DocumentRoutines& documents, const QString& file) {
+void Event_OpenDocument(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, const QString& file) {
     WaitCursor wait;
-    if (!offerToSaveChanges(window, documents))
+    if (!offerToSaveChanges(doc, window, documents))
         return;
     if (!openDocumentByKind(documents, file)) {
         wait.restore();
@@ -76,8 +76,8 @@ void Event_OpenDocument(Window& window, DocumentRoutines& documents, const QStri
     }
 }
 
-bool SaveCheck(Window& window, DocumentRoutines& documents) {
-    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::AtQuit));
+bool SaveCheck(PuzzleDocument& doc, Window& window, DocumentRoutines& documents) {
+    return goesOn(runSaveStep(doc, window, documents, SaveGuard::ChangesAndWords, SaveMoment::AtQuit));
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 namespace qv {
 
 class DocumentRoutines;
+class PuzzleDocument;
 class Window;
 
 // The kinds of document recognised by the ending of their name.
@@ -15,16 +16,16 @@ DocumentKind documentKindOf(const QString& fileName);
 
 // Offers to save unsaved changes before a document replaces the puzzle. False when the user
 // cancelled, or answered "Save" and nothing was saved.
-bool offerToSaveChanges(Window& window, DocumentRoutines& documents);
+bool offerToSaveChanges(PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 
 // Passes a file to the reader of its kind; false when its name has no known ending.
 bool openDocumentByKind(DocumentRoutines& documents, const QString& file);
 
 // Handles a document handed over by the system or dropped on a window: offers to save
 // unsaved changes, then passes the file to its reader.
-void Event_OpenDocument(Window& window, DocumentRoutines& documents, const QString& file);
+void Event_OpenDocument(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, const QString& file);
 
 // The quit-time check: true when closing may go on, false when the user cancelled.
-bool SaveCheck(Window& window, DocumentRoutines& documents);
+bool SaveCheck(PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 
 } // namespace qv

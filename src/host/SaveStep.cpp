@@ -3,12 +3,11 @@
 #include "host/DocumentRoutines.h"
 #include "model/ManualPlacement.h"
 #include "host/Window.h"
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 
 namespace qv {
 
-SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guard, SaveMoment moment) {
-    Globals& g = globals();
+SaveStep runSaveStep(PuzzleDocument& g, Window& window, DocumentRoutines& documents, SaveGuard guard, SaveMoment moment) {
     // Whatever follows (a save, a new or opened document, the end of the program), a word
     // waiting for its click goes back where it came from first; a typed one joins the unused
     // list as a step of its own, so that nothing cancelled after it loses the word to an Undo.

@@ -3,6 +3,7 @@
 namespace qv {
 
 class DocumentRoutines;
+class PuzzleDocument;
 class Window;
 
 // What the save-changes step decided.
@@ -34,7 +35,7 @@ enum class SaveMoment {
 // prompt (not at quit); "Save" saves when words are placed. A save whose dialog was
 // cancelled, or which failed, counts as Cancel: the unsaved puzzle is never replaced. The
 // prompt is the window's; the save is the document routines'.
-SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guard,
+SaveStep runSaveStep(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, SaveGuard guard,
                      SaveMoment moment = SaveMoment::BeforeReplacing);
 
 inline bool goesOn(SaveStep s) { return s != SaveStep::Cancel; }

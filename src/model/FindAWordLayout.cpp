@@ -1,6 +1,6 @@
 #include "model/FindAWordLayout.h"
 
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 
@@ -54,8 +54,6 @@ void fillletters(PuzzleDocument& g) {
         for (int column = 0; column <= CellArray<QString>::upper1(); ++column)
             g.fill(column, row) = QString(QChar(u'A' + drawBelow(26)));
 }
-
-void fillletters() { fillletters(globals()); }
 
 void PuzzleDocument::SetFwords() {
     ftotalwords = 0;

@@ -29,9 +29,7 @@ QString findAWordRun(QString answer);
 constexpr int kClueFindAWordCap = 30;
 
 // Draws a new filler grid: every cell of `fill` in columns 0..25 and rows 0..20 gets a
-// capital letter A..Z, each equally likely, independently of the words. Without a puzzle
-// it fills the program's own.
+// capital letter A..Z, each equally likely, independently of the words.
 void fillletters(PuzzleDocument& g);
-void fillletters();
 
 } // namespace qv

@@ -163,7 +163,8 @@ private:
 // routines they start: they fill the shared state as they would for the window.
 class BatchWindow : public NullWindow {
 public:
-    BatchWindow() : documents_(globals(), *this) {}
+    explicit BatchWindow(Globals& state) : state_(state), documents_(state, *this) {}
+    Globals& state() { return state_; }
     Documents& documents() { return documents_; }
 
     void setTitle(const QString& title) override { title_ = title; }
@@ -172,9 +173,10 @@ public:
     SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::DontSave; }
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
-    void Launchlist(const QString& file) override { wordlists::Launchlist(globals(), *this, *this, file); }
+    void Launchlist(const QString& file) override { wordlists::Launchlist(state_, *this, *this, file); }
 
 private:
+    Globals& state_;
     Documents documents_;
     QString title_;
 };
@@ -192,7 +194,7 @@ bool readInput(BatchWindow& window, const QString& file) {
     case DocumentKind::Player:
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
-        return wordlists::Launchlist(globals(), window, window, file, wordlists::WordClueLaunch::AnyLine);
+        return wordlists::Launchlist(window.state(), window, window, file, wordlists::WordClueLaunch::AnyLine);
     case DocumentKind::OpenFormat:
         return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:
@@ -206,8 +208,7 @@ bool readInput(BatchWindow& window, const QString& file) {
 // cannot be hidden in the others, the user picks the next, and so does the batch. Each choice
 // puts the word's own clue into the window's clue field, which OK prints as the secret clue.
 // False, after the alert, when no word can be printed.
-bool acceptSecretWord(PuzzleKind kind) {
-    Globals& g = globals();
+bool acceptSecretWord(Globals& g, PuzzleKind kind) {
     if (g.ftotalwords <= 0)
         return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     const int last = std::min(g.ftotalwords, g.flist.upper());
@@ -246,9 +247,8 @@ bool layOutWordSearch(PuzzleDocument& doc) {
 
 } // namespace
 
-bool setUpPrintedKind(const CommandLine& line) {
+bool setUpPrintedKind(Globals& g, const CommandLine& line) {
     const PuzzleKind kind = line.kind;
-    Globals& g = globals();
     // The word directions and the find-a-word's grid the line chose, as the window's buttons
     // and size pop-ups choose them; the grid the window opens on when none was.
     if (line.directions > 0)
@@ -311,7 +311,7 @@ bool setUpPrintedKind(const CommandLine& line) {
     case PuzzleKind::CodeWords:
         // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
         g.flettercase = g.lettercase;
-        if (!acceptSecretWord(kind) || !finishJumbleJob(g, g, kind, kNameEveryWord))
+        if (!acceptSecretWord(g, kind) || !finishJumbleJob(g, g, kind, kNameEveryWord))
             return false;
         // The sheet hides the secret word in a few of the words: a teacher who did not pick
         // it in the window is told which words the sheet leaves out.
@@ -396,7 +396,7 @@ bool laidOutWithBestLayout(CrosswordLayout layout, const QString& input) {
 // File > Export on the crossword: its web page, or its ipuz or Across Lite file, into the
 // output folder. Each export tells of what it could not write with an alert, and stops there.
 bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, BatchWindow& window) {
-    Globals& g = globals();
+    Globals& g = window.state();
     g.worksheet = PuzzleKind::StandardCrossword;
     if (line.hasTitle)
         g.Puzzletitle = line.title;
@@ -448,7 +448,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     else
         readPreferences(g);
     dialogs.input = input;
-    BatchWindow window;
+    BatchWindow window(g);
     if (!readInput(window, input))
         return false;
     if (laidOutWithBestLayout(line.layout, input))
@@ -461,7 +461,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         noticeCrosswordWordsLeftOut(g, line.mode == CommandLine::Mode::Export ? LeftOutOf::Export : LeftOutOf::Print);
     if (line.mode == CommandLine::Mode::Export)
         return exportTo(line, alerts, dialogs, window);
-    if (!setUpPrintedKind(line))
+    if (!setUpPrintedKind(g, line))
         return false;
     // Every kind's options window ticks Name: whenever it shows the border, and its OK prints
     // what it shows.

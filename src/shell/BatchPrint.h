@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class Globals;
+
 // Prints or exports what a batch command line asks for, with no window: the files are read
 // as the window reads them, laid out by the same engine, set up as the kind's options window
 // sets them up on OK and printed by the same report into PDF files. Every alert the window
@@ -18,6 +20,6 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress = n
 // (Use Current) and starting the report on OK, with the settings the window opens with and the
 // word directions and find-a-word grid the line chose. False, after the alert, when there is
 // nothing to print.
-bool setUpPrintedKind(const CommandLine& line);
+bool setUpPrintedKind(Globals& g, const CommandLine& line);
 
 } // namespace qv

@@ -613,7 +613,7 @@ void openImportPreview(Globals& g, Globals::ImportReplaces replaces, const std::
 void ClipboardImport(Globals& g, Window& host, DocumentRoutines& documents) {
     const QString text = QGuiApplication::clipboard()->text();
     if (g.gsavecrossword && !text.isEmpty() &&
-        !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
+        !goesOn(runSaveStep(g, host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
         return;
     if (text.isEmpty())
         return;

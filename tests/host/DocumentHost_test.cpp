@@ -61,19 +61,19 @@ TEST(DocumentKinds, EndingsInTheirOrderAnyCase) {
 }
 
 TEST_F(OpenDocument, NoUnsavedChangesOpensAtOnce) {
-    Event_OpenDocument(host, host, "/tmp/a.qvxtext");
+    Event_OpenDocument(globals(), host, host, "/tmp/a.qvxtext");
     EXPECT_EQ(host.calls, QStringList({"OpenFW /tmp/a.qvxtext"}));
     EXPECT_EQ(globals().saveaction, 0);
 }
 
 TEST_F(OpenDocument, DispatchesShapesAndWordLists) {
-    Event_OpenDocument(host, host, "/tmp/s.SQV");
-    Event_OpenDocument(host, host, "/tmp/w.TxT");
+    Event_OpenDocument(globals(), host, host, "/tmp/s.SQV");
+    Event_OpenDocument(globals(), host, host, "/tmp/w.TxT");
     EXPECT_EQ(host.calls, QStringList({"showShapeEditor", "Clearshape", "LaunchShape /tmp/s.SQV", "Launchlist /tmp/w.TxT"}));
 }
 
 TEST_F(OpenDocument, UnknownEndingIsRefused) {
-    Event_OpenDocument(host, host, "/tmp/p.qvz");
+    Event_OpenDocument(globals(), host, host, "/tmp/p.qvz");
     EXPECT_TRUE(host.calls.isEmpty());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "File Error");
@@ -104,7 +104,7 @@ TEST_F(OpenDocument, PromptAnswers) {
         host.saveWrites = c.saveWrites;
         globals().gsavecrossword = true;
         globals().totalwords = c.totalwords;
-        Event_OpenDocument(host, host, "f.qv6");
+        Event_OpenDocument(globals(), host, host, "f.qv6");
         EXPECT_EQ(host.calls, c.calls) << c.answer << " " << c.totalwords;
         EXPECT_EQ(globals().saveaction, 2);
         EXPECT_EQ(globals().gsavecrossword, c.stillUnsaved) << c.answer;
@@ -135,7 +135,7 @@ TEST_F(OpenDocument, SaveCheckAnswers) {
         host.saveWrites = c.saveWrites;
         globals().gsavecrossword = c.unsaved;
         globals().totalwords = c.totalwords;
-        EXPECT_EQ(SaveCheck(host, host), c.result) << c.answer;
+        EXPECT_EQ(SaveCheck(globals(), host, host), c.result) << c.answer;
         EXPECT_EQ(host.calls.contains("prompt"), c.prompted);
         EXPECT_EQ(globals().saveaction, 0); // the quit check leaves it alone
         EXPECT_FALSE(host.calls.contains("closePrompt"));

@@ -59,7 +59,7 @@ TEST(SaveStep, GuardStateAndAnswer) {
         ScriptedHost host;
         host.answer = QString::fromLatin1(c.answer);
         host.saveWrites = c.saveWrites;
-        const SaveStep got = runSaveStep(host, host, c.guard);
+        const SaveStep got = runSaveStep(globals(), host, host, c.guard);
         const std::string label = QStringLiteral("changes %1 words %2 answer %3 writes %4")
                                   .arg(c.changes)
                                   .arg(c.words)
@@ -80,7 +80,7 @@ TEST(SaveStep, QuitLeavesSaveActionAlone) {
     globals().totalwords = 1;
     ScriptedHost host;
     host.answer = "DontSave";
-    EXPECT_EQ(runSaveStep(host, host, SaveGuard::ChangesAndWords, SaveMoment::AtQuit), SaveStep::DontSave);
+    EXPECT_EQ(runSaveStep(globals(), host, host, SaveGuard::ChangesAndWords, SaveMoment::AtQuit), SaveStep::DontSave);
     EXPECT_EQ(globals().saveaction, 0);
     resetGlobals();
 }

@@ -294,12 +294,12 @@ TEST_F(FindAWordLayoutTest, SizesBeyondTheCellTablesAreKeptInside) {
 
 TEST_F(FindAWordLayoutTest, FillerLettersCoverEveryCell) {
     script({0.0, 0.999, 0.5});
-    fillletters();
+    fillletters(globals());
     EXPECT_EQ(g.fill(0, 0), "A");
     EXPECT_EQ(g.fill(1, 0), "Z");
     EXPECT_EQ(g.fill(2, 0), "N");
     setRandomSource(std::make_unique<SystemRandom>(99));
-    fillletters();
+    fillletters(globals());
     std::set<QString> letters;
     for (int y = 0; y <= 20; ++y)
         for (int x = 0; x <= 25; ++x) {

@@ -67,7 +67,7 @@ std::unique_ptr<ReportHarness<>> printWords(PuzzleKind kind) {
         g.wordlisttype = 1;
         g.fxzone = g.fyzone = 12;
         g.direction = 2;
-        fillletters();
+        fillletters(globals());
         g.SetFwords();
         EXPECT_EQ(g.ftotalwords, kWords.size());
     } else {

@@ -108,7 +108,7 @@ void AutoWnd::WordlistClueBtn_Action() {
     g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
-    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
+    const SaveStep step = runSaveStep(g, host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.
@@ -125,7 +125,7 @@ void AutoWnd::DictBtn_Action() {
     DocumentRoutines& documents = documents_;
     close();
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(main, g, host, documents), main);
+    openKindOptions(DictWnd::showModal(main, g, host, documents), main, g);
 }
 
 void AutoWnd::CancelBtn_Action() { close(); }

@@ -29,7 +29,6 @@ QFont arial(int pixels, bool bold = false) {
     return f;
 }
 
-void defaultTexts() { Instruct(globals()); }
 } // namespace
 
 CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
@@ -124,16 +123,16 @@ void CurrentWnd::CurrentButton_Action() {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
     const bool laidOutAnew = kind && kind->useCurrent == UseCurrentStep::NewCrossword;
     const std::unique_ptr<DocumentState> before = DocumentState::capture(g);
-    switch (useCurrentWords(g, defaultTexts)) {
+    switch (useCurrentWords(g, [&g] { Instruct(g); })) {
     case UseCurrentOutcome::OpenOptions:
         // A crossword laid out anew is one step of its own, before whatever the options window
         // changes. Another kind's words and default texts are the puzzle's only once its window
         // prints: left without a print, the window gives the puzzle back as it was.
         if (laidOutAnew) {
             host.recordEdit("kStepRegenerate", EditStep::Layout);
-            openKindOptions(g.worksheet, mainWindow);
+            openKindOptions(g.worksheet, mainWindow, g);
         } else {
-            openKindOptions(g.worksheet, mainWindow, before.get());
+            openKindOptions(g.worksheet, mainWindow, g, before.get());
         }
         break;
     case UseCurrentOutcome::NoCurrentPuzzle:
@@ -153,11 +152,11 @@ void CurrentWnd::OpenButton_Action() {
     close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
     const PuzzleKind kind = g.worksheet;
-    const OpenListOutcome out = openWordListFor(g, host, documents, defaultTexts);
+    const OpenListOutcome out = openWordListFor(g, host, documents, [&g] { Instruct(g); });
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
-        openKindOptions(kind, mainWindow);
+        openKindOptions(kind, mainWindow, g);
 }
 
 void CurrentWnd::DictionaryButton_Action() {
@@ -169,7 +168,7 @@ void CurrentWnd::DictionaryButton_Action() {
     g.loadpuzzle = 0;
     g.currentclueless = 0;
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(mainWindow, g, host, documents), mainWindow);
+    openKindOptions(DictWnd::showModal(mainWindow, g, host, documents), mainWindow, g);
 }
 
 void CurrentWnd::CancelButton_Action() {

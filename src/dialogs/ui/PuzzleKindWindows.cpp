@@ -18,8 +18,8 @@ namespace qv {
 namespace {
 // Every options window opens modally on the main window.
 template <typename Window>
-void showOn(QWidget* mainWindow, const DocumentState* takenFrom) {
-    Window::showModal(mainWindow, globals(), takenFrom);
+void showOn(QWidget* mainWindow, Globals& state, const DocumentState* takenFrom) {
+    Window::showModal(mainWindow, state, takenFrom);
 }
 } // namespace
 
@@ -63,9 +63,9 @@ bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds) {
     return record && record->sheet && kindOptionsWindow(kind);
 }
 
-void openKindOptions(PuzzleKind kind, QWidget* mainWindow, const DocumentState* takenFrom) {
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow, Globals& state, const DocumentState* takenFrom) {
     if (kindAvailable(kind))
-        kindOptionsWindow(kind)(mainWindow, takenFrom);
+        kindOptionsWindow(kind)(mainWindow, state, takenFrom);
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace qv {
 
+class Globals;
 struct DocumentState;
 
 // Opens a print options window, modally on the main window; `takenFrom`, when given, is the
@@ -14,10 +15,10 @@ struct DocumentState;
 // prints. Empty for a kind without a window.
 class KindOptionsWindow {
 public:
-    using Show = void (*)(QWidget* mainWindow, const DocumentState* takenFrom);
+    using Show = void (*)(QWidget* mainWindow, Globals& state, const DocumentState* takenFrom);
     KindOptionsWindow(Show show = nullptr) : show_(show) {}
-    void operator()(QWidget* mainWindow, const DocumentState* takenFrom = nullptr) const {
-        show_(mainWindow, takenFrom);
+    void operator()(QWidget* mainWindow, Globals& state, const DocumentState* takenFrom = nullptr) const {
+        show_(mainWindow, state, takenFrom);
     }
     explicit operator bool() const { return show_ != nullptr; }
 
@@ -34,6 +35,6 @@ KindOptionsWindow kindOptionsWindow(PuzzleKind kind);
 // chosen: its chooser button and its Puzzles menu item stay disabled.
 bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds = puzzleKindDescriptors());
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind that cannot be chosen.
-void openKindOptions(PuzzleKind kind, QWidget* mainWindow, const DocumentState* takenFrom = nullptr);
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow, Globals& state, const DocumentState* takenFrom = nullptr);
 
 } // namespace qv

@@ -339,10 +339,10 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
         return;
     // The drop replaces the puzzle, as File > New does: unsaved work is asked about first.
-    if (!goesOn(runSaveStep(host_, documents_, SaveGuard::ChangesAndWords)))
+    if (!goesOn(runSaveStep(state_, host_, documents_, SaveGuard::ChangesAndWords)))
         return;
     // A new puzzle, as File > New makes it, with a history of its own.
-    newUntitledDocument(globals(), host_, documents_);
+    newUntitledDocument(state_, host_, documents_);
     host_.startEditHistory();
     LaunchShape(file);
 }

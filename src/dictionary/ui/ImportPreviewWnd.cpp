@@ -320,7 +320,7 @@ void ImportPreviewWnd::OKBtn_Action() {
         documents_.newfw();
         break;
     case Globals::ImportReplaces::PuzzleAsUntitled:
-        newUntitledDocument(globals(), window_, documents_);
+        newUntitledDocument(state_, window_, documents_);
         break;
     case Globals::ImportReplaces::Nothing:
         break;

@@ -52,22 +52,22 @@ bool exportOpenFormat(PuzzleDocument& doc, bool (Documents::*write)()) {
 namespace documentCommands {
 
 bool fileNew(Globals& g, Window& window, DocumentRoutines& documents) {
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords))) {
+    if (goesOn(runSaveStep(g, window, documents, SaveGuard::ChangesAndWords))) {
         newUntitledDocument(g, window, documents);
         window.startEditHistory();
     }
     return true;
 }
 
-bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts) {
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
+bool fileOpen(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts) {
+    if (goesOn(runSaveStep(doc, window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
         parts.LoadFW();
     return true;
 }
 
-bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts) {
+bool fileOpenOld(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts) {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
+    if (goesOn(runSaveStep(doc, window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
         parts.LoadQVOld();
     return true;
 }
@@ -142,7 +142,7 @@ bool canSaveAs(const PuzzleDocument& doc) { return doc.sarego; }
 } // namespace documentCommands
 
 DocumentCommands::DocumentCommands(Globals& state, Window& window, QObject* owner)
-    : QObject(owner), window_(window), documents_(state, window), recovery_(new RecoveryKeeper(state, this)) {
+    : QObject(owner), state_(state), window_(window), documents_(state, window), recovery_(new RecoveryKeeper(state, this)) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;

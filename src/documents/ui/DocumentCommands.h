@@ -22,6 +22,8 @@ public:
 
     Documents& documents() { return documents_; }
     Window& window() { return window_; }
+    // The state the commands work on.
+    Globals& state() { return state_; }
     // The recovery copy of the window's unsaved puzzle.
     RecoveryKeeper* recovery() const { return recovery_; }
 
@@ -34,6 +36,7 @@ public:
     QString sizeText() const;
 
 private:
+    Globals& state_;
     Window& window_;
     Documents documents_;
     RecoveryKeeper* recovery_ = nullptr;
@@ -45,8 +48,8 @@ private:
 // window's document routines. Each reports the command handled.
 namespace documentCommands {
 bool fileNew(Globals& g, Window& window, DocumentRoutines& documents);
-bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts);
-bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts);
+bool fileOpen(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts);
+bool fileOpenOld(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts);
 bool fileSave(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 bool saveTool(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 bool fileSaveAs(Globals& g, Parts& parts);

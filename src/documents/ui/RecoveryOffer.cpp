@@ -17,7 +17,7 @@ namespace {
 void restore(DocumentCommands& documents, DocumentRoutines& routines, RecoveryKeeper& keeper,
              const LeftBehindCopy& copy) {
     // The puzzle open now has its own changes seen to first, as File > Open does.
-    if (!goesOn(runSaveStep(documents.window(), routines, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
+    if (!goesOn(runSaveStep(documents.state(), documents.window(), routines, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
         return; // the copy stays for the next start
     if (!documents.documents().OpenRecovered(copy.puzzleFile, copy.originalFile)) {
         const QString aside = keeper.copies().setAside(copy);

@@ -611,7 +611,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (!SaveCheck(*this, *this)) {
+    if (!SaveCheck(state_, *this, *this)) {
         e->ignore(); // the program keeps running; a later quit asks again
         return;
     }

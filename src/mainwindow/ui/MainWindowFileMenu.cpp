@@ -41,7 +41,7 @@ bool MainWindow::FileExportHTML() { return true; }
 
 void MainWindow::importWordClue(int separator) {
     Globals& g = state_;
-    const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
+    const SaveStep step = runSaveStep(state_, *this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
     if (separator >= 0)

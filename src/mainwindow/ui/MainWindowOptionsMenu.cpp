@@ -21,7 +21,7 @@ bool MainWindow::OptionsAutoCreate() {
 }
 
 bool MainWindow::OptionsCreateWordlist() {
-    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesOnly)))
+    if (goesOn(runSaveStep(state_, *this, *this, SaveGuard::ChangesOnly)))
         parts_.showCreateWnd(this, *this);
     return false;
 }

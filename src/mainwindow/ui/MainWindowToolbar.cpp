@@ -24,13 +24,13 @@
 namespace qv {
 
 bool MainWindow::autoTool() {
-    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(state_, *this, *this, SaveGuard::ChangesAndWords)))
         parts_.showAutoWnd(this, *this, *this);
     return true;
 }
 
 bool MainWindow::createTool() {
-    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(state_, *this, *this, SaveGuard::ChangesAndWords)))
         parts_.showCreateWnd(this, *this);
     return true;
 }

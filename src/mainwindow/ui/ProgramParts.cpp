@@ -22,7 +22,7 @@ namespace qv {
 
 void ProgramParts::Instruct() { qv::Instruct(state_); }
 
-void ProgramParts::fillletters() { qv::fillletters(); }
+void ProgramParts::fillletters() { qv::fillletters(state_); }
 
 void ProgramParts::newfw() { documentEntry::newfw(); }
 

@@ -261,7 +261,7 @@ void Application::Event_Open() {
 
 void Application::Event_OpenDocument(const QString& file) {
     MainWindow& window = *MainWindow::instance();
-    qv::Event_OpenDocument(window, window, file);
+    qv::Event_OpenDocument(globals(), window, window, file);
 }
 
 bool Application::event(QEvent* e) {

@@ -186,7 +186,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
          [this, &path] {
              dialogs.choose(path);
              answerPrompt("Save");
-             EXPECT_TRUE(SaveCheck(*w, *w));
+             EXPECT_TRUE(SaveCheck(globals(), *w, *w));
          },
          true},
     };
@@ -228,7 +228,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
         }
         ASSERT_TRUE(QFile::exists(path));
         globals().gsavecrossword = false;
-        Event_OpenDocument(*w, *w, path);
+        Event_OpenDocument(globals(), *w, *w, path);
         settle();
         expectListsAgree("opened again");
         EXPECT_EQ(upper(unusedWords()), QStringList({"JAZZ", "LYNX", "QUIZ"}));
@@ -303,7 +303,7 @@ TEST_F(PendingPlacement, ATypedWordWaitingIsKeptBySaving) {
         expectListsAgree("saved");
 
         globals().gsavecrossword = false;
-        Event_OpenDocument(*w, *w, path);
+        Event_OpenDocument(globals(), *w, *w, path);
         settle();
         expectListsAgree("opened again");
         EXPECT_EQ(upper(unusedWords()), QStringList({"JAZZ", "LYNX", "QUIZ", "ZEBRA"}));

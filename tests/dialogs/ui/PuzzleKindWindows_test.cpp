@@ -70,7 +70,7 @@ TEST_F(PuzzleKindWindowsTest, EachKindOpensItsOwnWindow) {
                 itsWindow = r.isItsWindow(shown);
                 QTest::keyClick(shown, Qt::Key_Escape);
             },
-            [&] { openKindOptions(r.kind, mainWindow.get()); });
+            [&] { openKindOptions(r.kind, mainWindow.get(), globals()); });
         ASSERT_TRUE(shown) << kindCode(r.kind);
         EXPECT_TRUE(itsWindow) << kindCode(r.kind);
         EXPECT_EQ(parent, mainWindow.get()) << kindCode(r.kind);
@@ -85,7 +85,7 @@ TEST_F(PuzzleKindWindowsTest, AKindIsOfferedOnlyWithAWindowAndASheet) {
     EXPECT_FALSE(kindOptionsWindow(PuzzleKind::None));
     EXPECT_FALSE(kindAvailable(PuzzleKind::ClueWordScramble));
     EXPECT_FALSE(kindAvailable(PuzzleKind::None));
-    openKindOptions(PuzzleKind::ClueWordScramble, mainWindow.get()); // opens nothing, returns at once
+    openKindOptions(PuzzleKind::ClueWordScramble, mainWindow.get(), globals()); // opens nothing, returns at once
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // Without its sheet a kind with a window is not offered.

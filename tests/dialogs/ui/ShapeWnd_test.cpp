@@ -419,7 +419,7 @@ TEST_F(ShapeEditor, OpenReadsAShapeAndAFileThatCannotBeReadChangesNothing) {
 TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     Globals& g = globals();
     const QString upper = shapeFile("Heart.SQV", 120);
-    Event_OpenDocument(*w, *w, upper);
+    Event_OpenDocument(globals(), *w, *w, upper);
     ASSERT_NE(editor(), nullptr);
     EXPECT_TRUE(editor()->isVisible());
     EXPECT_EQ(shapeCellCount(g), 120);

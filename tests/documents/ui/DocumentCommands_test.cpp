@@ -114,7 +114,7 @@ TEST_F(DocumentCommandsTest, FileMenuHoldsTheDocumentItems) {
 
 TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler) {
     const QString small = copy("small.qvxtext", "small.qvxtext");
-    Event_OpenDocument(*main, *main, small);
+    Event_OpenDocument(globals(), *main, *main, small);
     EXPECT_EQ(main->title(), "Quorvane V6 - small.qvxtext");
     EXPECT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.savevolfile, small);
@@ -132,7 +132,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     EXPECT_TRUE(main->pictureInGrid());
 
     // A player file handed over is read without its answer slots.
-    Event_OpenDocument(*main, *main, copy("small.qvytext", "small.qvytext"));
+    Event_OpenDocument(globals(), *main, *main, copy("small.qvytext", "small.qvytext"));
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("small.qvxtext")));
     EXPECT_TRUE(g.oldpuzzle);
 

@@ -119,7 +119,7 @@ protected:
             if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
                 all.push_back({QString::fromLatin1(kind.name), [&g, open, k = kind.kind, this] {
                                    g.worksheet = k;
-                                   open(w);
+                                   open(w, g);
                                }});
         return all;
     }

@@ -231,7 +231,7 @@ TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
             QTest::keyClick(w->TitleField, Qt::Key_Escape);
             ran = true;
         },
-        [&] { openKindOptions(PuzzleKind::CluelessCrossword, mainWindow.get()); });
+        [&] { openKindOptions(PuzzleKind::CluelessCrossword, mainWindow.get(), globals()); });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintCluelessWnd::exists());
     EXPECT_TRUE(printedFor.empty());

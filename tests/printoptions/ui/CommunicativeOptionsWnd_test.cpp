@@ -197,7 +197,7 @@ TEST_F(CommunicativeOptionsTest, OpenedFromTheKindTable) {
             QTest::keyClick(w->TitleField, Qt::Key_Return);
             ran = true;
         },
-        [&] { openKindOptions(PuzzleKind::CommunicativeCrossword, mainWindow.get()); });
+        [&] { openKindOptions(PuzzleKind::CommunicativeCrossword, mainWindow.get(), globals()); });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintCommWnd::exists());
     EXPECT_EQ(printedFor.size(), 1u);

@@ -114,7 +114,7 @@ TEST_F(WordSearchChoicesTest, CommandLineLaysOutTheGridTheWindowLaysOut) {
                                                    QLatin1String(c.size), QStringLiteral("--directions"),
                                                    QLatin1String(c.directions), QStringLiteral("in.txt")});
         ASSERT_EQ(line.mode, CommandLine::Mode::Pdf) << qPrintable(line.error);
-        ASSERT_TRUE(setUpPrintedKind(line)) << (alerts.shown.empty() ? std::string() : alerts.shown.back().message.toStdString() + ": " + alerts.shown.back().explanation.toStdString());
+        ASSERT_TRUE(setUpPrintedKind(globals(), line)) << (alerts.shown.empty() ? std::string() : alerts.shown.back().message.toStdString() + ": " + alerts.shown.back().explanation.toStdString());
         const LaidOut byLine = laidOut();
 
         EXPECT_EQ(byWindow.across, c.across) << c.size;

@@ -32,7 +32,7 @@ protected:
         g.printcolour = true;
         g.footer = QStringLiteral("Page *PageNumber*");
         g.direction = 2;
-        fillletters();
+        fillletters(globals());
         const QStringList words = {"PLANET", "COMET", "ORBIT",   "GALAXY", "NEBULA",  "ROCKET", "SATURN",
                                    "VENUS",  "MARS",  "JUPITER", "METEOR", "ECLIPSE", "LUNAR",  "SOLAR",
                                    "STAR",   "MOON",  "CRATER",  "ASTEROID"};

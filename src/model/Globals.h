@@ -72,9 +72,6 @@ public:
     double scaley = 0.0;
     int oldx = 0;
     int oldy = 0;
-    double pscalex = 0.0;
-    double pscaley = 0.0;
-    QString rsMyModule;                // module named by the error report
     bool CopyToClip = false;
     double scalecrossx = 0.0;
     double scalecrossy = 0.0;
@@ -83,10 +80,6 @@ public:
     int yblankcntop = 0;
     int yblankcntbottom = 0;
     QImage cliptemp;
-    QImage tempic;
-    QImage tempic2;
-    QImage tempic3;
-    QImage tempic4;
 
     // Dictionary and list import
     std::shared_ptr<ADictionary> myDictionary;   // null = none
@@ -122,8 +115,6 @@ public:
     QString savevolfileold;
     bool AlreadyDoneSaveCheck = false;
     bool oldpuzzle = false;
-    int drop = 0;
-    QString tempshapename;
     QString tempsearchtime;
     bool CustomWin = false;
 

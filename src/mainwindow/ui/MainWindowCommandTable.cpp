@@ -74,6 +74,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
     Parts& parts = parts_;
     auto words = [this] { return wordsToExport_; };
     auto printable = [this] { return printCommands::canPrint(state_); };
+    auto savableAs = [this] { return documentCommands::canSaveAs(state_); };
     auto webPage = [this] { return puzzleToExport_; };
     auto webExport = [this, &parts](int htmltype) {
         return [this, &parts, htmltype] { return startWebExport(state_, parts, htmltype, this); };
@@ -118,10 +119,10 @@ std::vector<CommandRow> MainWindow::commandRows() {
          .enabled = [this] { return documentCommands::canSave(state_); }},
         {.name = "FileSaveAs", .caption = "kFileSaveAs", .shortcut = "Cmd+Shift+S", .kind = Item, .menu = "File",
          .run = [this] { return documentCommands::fileSaveAs(state_, parts_); },
-         .enabled = [this] { return documentCommands::canSaveAs(state_); }},
+         .enabled = savableAs},
         {.name = "FileSaveAsPlayerFile", .caption = "kFileSaveAsPlayer", .kind = Item, .menu = "File",
          .autoEnabled = true, .run = [this] { return documentCommands::fileSaveAsPlayerFile(state_, *this, parts_); },
-         .enabled = [this] { return documentCommands::canSaveAs(state_); }},
+         .enabled = savableAs},
         separator("UntitledMenu17", "File"),
         {.name = "FileImportWordClue", .caption = "kFileImportWCList", .shortcut = "Cmd+I", .kind = Item,
          .menu = "File", .run = [this] { return FileImportWordClue(); }},

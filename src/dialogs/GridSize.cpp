@@ -3,6 +3,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/PuzzleDocument.h"
 #include "model/LetterCase.h"
+#include "model/Selection.h"
 #include "text/App.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@ namespace qv {
 
 GridSizeChange setGridSize(PuzzleDocument& doc, const QString& columnsText, const QString& rowsText) {
     GridSizeChange change;
-    doc.regen = 1;
+    noteSelection(doc, SelectionEvent::GridRedrawn);
     int columns = numberAtStart(columnsText.toLatin1());
     int rows = numberAtStart(rowsText.toLatin1());
     columns = std::clamp(columns, kMinGridSide, kMaxGridColumns);

@@ -3,6 +3,7 @@
 
 #include "documents/LineReader.h"
 #include "documents/PuzzleFile.h"
+#include "model/SaveMarks.h"
 #include "text/Messages.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
@@ -136,9 +137,7 @@ ShapeApply applyShapeMask(PuzzleDocument& doc) {
     doc.Clipart = QImage();
     doc.newbmp = 0;
     doc.showgrid = true;
-    if (apply)
-        doc.srego = true;
-    doc.gsavecrossword = true;
+    noteForSaving(doc, apply ? SaveEvent::PuzzleEdited : SaveEvent::LayoutRedone);
     return apply ? ShapeApply::Applied : ShapeApply::Removed;
 }
 

@@ -3,6 +3,8 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "model/LetterCase.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "wordlists/ListText.h"
@@ -214,12 +216,10 @@ void WordListEditor::apply(Window& host) {
     g.editlistbox = false;
     WaitCursor wait;
     g.resetwordsWithinShape();
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::NewestPlaced);
     host.setPuzzleToExport(true);
     host.setWordsToExport(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    noteForSaving(g, SaveEvent::ListEdited);
     host.redrawGrid();
     g.observer().highlightWord();
     g.observer().clearWordEntry();

@@ -2,6 +2,8 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "kinds/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 
@@ -54,15 +56,12 @@ void call(const std::function<void()>& f) {
 } // namespace
 
 UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instruct) {
-    g.loadpuzzle = 0;
+    noteForSaving(g, SaveEvent::WordsFromList);
     g.worksheet = g.Pworksheet;
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
     switch (kind ? kind->useCurrent : UseCurrentStep::None) {
     case UseCurrentStep::NewCrossword:
-        g.regen = 1;
-        g.resetwordsWithinShape();
-        g.relnum = g.totalwords;
-        g.pick = g.totalwords;
+        relayOutWords(g);
         call(instruct);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::PlacedWords:
@@ -117,11 +116,11 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
     const int loadpuzzle = g.loadpuzzle;
     const int currentclueless = g.currentclueless;
     auto nothingLoaded = [&] {
-        g.loadpuzzle = loadpuzzle;
+        noteForSaving(g, loadpuzzle == 1 ? SaveEvent::WordsFromPuzzleFile : SaveEvent::WordsFromList);
         g.currentclueless = currentclueless;
         return OpenListOutcome{};
     };
-    g.loadpuzzle = 0;
+    noteForSaving(g, SaveEvent::WordsFromList);
     OpenListOutcome out;
     const OpenListStep step = kind ? kind->openList : OpenListStep::None;
     if (step == OpenListStep::None)

@@ -8,6 +8,8 @@
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -81,9 +83,9 @@ QString languageMark(const Globals& g) {
 
 // Rebuilds the crossword's working lists from the word list and picks its last word.
 void relistWords(PuzzleDocument& doc) {
-    doc.regen = 1;
+    noteSelection(doc, SelectionEvent::GridRedrawn);
     doc.resetwordsWithinShape();
-    doc.oldpick = doc.pick = doc.totalwords;
+    noteSelection(doc, SelectionEvent::NewestPlacedShown);
 }
 
 // Redraws the main window with the new word list and marks the puzzle as unsaved work that
@@ -96,9 +98,7 @@ void showChangedPuzzle(PuzzleDocument& doc, Window& window) {
     window.repaintWindow();
     window.setPuzzleToExport(true);
     window.setWordsToExport(true);
-    doc.gsavecrossword = true;
-    doc.srego = true;
-    doc.saveaction = 2;
+    noteForSaving(doc, SaveEvent::ListEdited);
 }
 
 // Lays the standard crossword out again after its word list changed.
@@ -112,7 +112,7 @@ void relayCrossword(PuzzleDocument& doc, Window& window) {
 void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues, Window& window,
                        DocumentRoutines& documents, const std::function<void()>& closeWindow) {
     g.observer().showStandardCursor();
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     const QImage picture = g.Clipart;
     documents.newfw();
     g.Clipart = picture;
@@ -145,7 +145,7 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
                                     Window& window, DocumentRoutines& documents,
                                     const std::function<void()>& closeWindow) {
     WaitCursor pointer;
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     documents.newfw();
     g.worksheet = kind;
     g.lettercase = 1;
@@ -274,7 +274,7 @@ void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Wind
         problemUsingDictionary(g);
         return;
     }
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     QStringList usable;
     for (const QString& row : rows)
         if (isUsableFoundWord(row))

@@ -5,6 +5,8 @@
 #include "dictionary/SqliteSupport.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 #include "text/PrintOrder.h"
@@ -394,15 +396,12 @@ void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, ListLeftO
         g.words(i) = taken[static_cast<size_t>(i - 1)].word;
         g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
     }
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     g.resetwords();
     tellWordsAgainstLayout(g);
-    g.relnum = g.pick = g.oldpick = g.totalwords;
+    noteSelection(g, SelectionEvent::RebuiltFromNewestShown);
     g.observer().showCurrentClue(g.clist(g.totalwords));
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
-    g.sarego = true;
+    noteForSaving(g, SaveEvent::WordsAdded);
 }
 
 QString titleCase(const QString& text) {

@@ -7,6 +7,8 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/DrawingSurface.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
@@ -381,16 +383,13 @@ void GridView::highlightword() {
         if (g.Oldir == 1 || g.Oldir == 2)
             frameWordCells(*s, g.listx(g.oldpick), g.listy(g.oldpick), g.Oldir, g.OldL);
     }
-    g.regen = 0;
     const int L = static_cast<int>(g.list(g.pick).size());
     const QColor system = host_.highlightColour().toHsv();
     s->colour = QColor::fromHsvF(system.hsvHueF(), 1.0f, system.valueF(), 1.0f);
     setPen(*s, penSize());
     frameWordCells(*s, g.listx(g.pick), g.listy(g.pick), g.listd(g.pick), L);
     setPen(*s, 2);
-    g.oldpick = g.pick;
-    g.Oldir = g.listd(g.pick);
-    g.OldL = L;
+    noteFramedWord(g, L);
     s->setAntiAlias(true);
     s.reset();
 
@@ -579,8 +578,7 @@ void GridView::Loadgraphic() {
     g.gposition = 0;
     SetGraphicLocation();
     host_.setPictureInGrid(true);
-    g.srego = true;
-    g.gsavecrossword = true;
+    noteForSaving(g, SaveEvent::PuzzleEdited);
     host_.repaintGridNow();
     host_.recordEdit("kStepAddPicture", EditStep::Change);
 }
@@ -602,8 +600,7 @@ void GridView::removegraphic() {
     host_.setPictureInGrid(false);
     g.newbmp = 0;
     g.showgrid = true;
-    g.srego = true;
-    g.gsavecrossword = true;
+    noteForSaving(g, SaveEvent::PuzzleEdited);
     host_.repaintGridNow();
     host_.recordEdit("kStepRemovePicture", EditStep::Change);
 }
@@ -625,35 +622,16 @@ void GridView::ExportAsPicture() {
 bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     Globals& g = state_;
     g.xs = g.gridx(1, 1);
-    if (g.manualmode != 1)
+    switch (countManualClick(g)) {
+    case ManualClick::NotWaiting:
+    case ManualClick::Ended:
         return true;
-    // A dragged word waits for a click only once the manual placement window's OK has
-    // readied it: a drag let go elsewhere, or a window closed without OK, leaves nothing.
-    if (!g.waitingword.armed && !g.manualtext.isEmpty()) {
-        g.manualmode = 0;
-        return true;
-    }
-    // The words were laid out again since OK, the waiting word with them.
-    if (waitingWordLaidOut(g)) {
-        forgetManualPlacement(g);
-        g.manualmode = 0;
-        return true;
-    }
-    ++g.manualtries;
-    if (g.manualtries >= 4) {
-        // The word is given up and deleted, as the alert says: it is on no list afterwards.
-        giveUpManualPlacement(g);
+    case ManualClick::GivenUp:
         MessageOk(App::kErrorAlert(), App::kErrorAlert11(), QString());
-        g.manualmode = 0;
         host_.recordEdit("kStepPlaceWord", EditStep::Change);
         return false;
-    }
-    // What happened since OK (a word typed, another placed) may have changed the working
-    // word: the click places the word that waits, as it was readied.
-    if (g.waitingword.armed) {
-        g.currword = g.waitingword.word;
-        g.currentclue = g.waitingword.wordClue;
-        g.pdir = g.waitingword.direction;
+    case ManualClick::Try:
+        break;
     }
     // The cell under the pointer, by the geometry the view was last drawn with.
     const CellIndex cell = cellAtPoint(state_, x, y);
@@ -682,7 +660,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     host_.clearCanvasTip();
     g.observer().clearWordEntry();
     g.tryunusedwords();
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::NewestPlaced);
     highlightword();
     host_.repaintGridNow();
     // The placement is one step once the word has landed; a click that missed changed nothing.
@@ -726,10 +704,7 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
         done = true;
         host_.setPuzzleToExport(true);
         host_.setWordsToExport(true);
-        g.gsavecrossword = true;
-        g.saveaction = 2;
-        g.srego = true;
-        g.sarego = true;
+        noteForSaving(g, SaveEvent::WordsAdded);
         host_.recordEdit("kStepAddPicture", EditStep::Change);
     }
 

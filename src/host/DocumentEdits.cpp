@@ -3,6 +3,7 @@
 #include "model/DocumentState.h"
 #include "model/PuzzleDocument.h"
 #include "model/ManualPlacement.h"
+#include "model/SaveMarks.h"
 #include "text/App.h"
 
 namespace qv {
@@ -62,9 +63,7 @@ void DocumentEdits::markSaved() {
 }
 
 void DocumentEdits::markFromHistory() {
-    PuzzleDocument& g = doc_;
-    g.gsavecrossword = history_.unsaved();
-    g.srego = g.gsavecrossword;
+    noteForSaving(doc_, history_.unsaved() ? SaveEvent::AtUnsavedStep : SaveEvent::AtSavedStep);
 }
 
 } // namespace qv

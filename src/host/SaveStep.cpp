@@ -4,6 +4,7 @@
 #include "model/ManualPlacement.h"
 #include "host/Window.h"
 #include "model/PuzzleDocument.h"
+#include "model/SaveMarks.h"
 
 namespace qv {
 
@@ -17,7 +18,7 @@ SaveStep runSaveStep(PuzzleDocument& g, Window& window, DocumentRoutines& docume
         return SaveStep::NoPrompt;
     const bool quitting = moment == SaveMoment::AtQuit;
     if (!quitting)
-        g.saveaction = 2;
+        noteForSaving(g, SaveEvent::SavePromptDue);
     const SaveAnswer answer = window.showSaveChanges(moment);
     if (!quitting)
         window.closeSaveChanges();

@@ -6,6 +6,8 @@
 #include "model/Globals.h"
 #include "model/LetterCase.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "text/App.h"
 
 #include <vector>
@@ -84,8 +86,7 @@ void showTheLayout(PuzzleDocument& g) {
     o.sortUnusedRows();
     o.setTabCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
     o.setTabCaption(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) + QStringLiteral(")"));
-    g.srego = true;
-    g.sarego = true;
+    noteForSaving(g, SaveEvent::WordsLaidOut);
     o.repaintGridNow();
     o.focusPlacedList();
     o.highlightWord();
@@ -123,12 +124,11 @@ bool applyLayout(PuzzleDocument& g, const LayoutPlan& plan) {
     } else {
         g.resetwords();
     }
-    g.regen = 1;
-    g.relnum = g.totalwords;
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::GridRedrawn);
+    noteSelection(g, SelectionEvent::RebuiltFromNewest);
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.observer().repaintGridLater();
-    g.gsavecrossword = true;
+    noteForSaving(g, SaveEvent::LayoutRedone);
     return accepted;
 }
 

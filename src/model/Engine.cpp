@@ -2,6 +2,7 @@
 
 #include "model/LetterCase.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
 #include "model/SearchCache.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -357,8 +358,7 @@ void PuzzleDocument::Setwords() {
         PuzzleObserver& o = observer();
         o.focusWordEntry();
         o.showStandardCursor();
-        srego = true;
-        sarego = true;
+        noteForSaving(*this, SaveEvent::WordsLaidOut);
         o.enableExportCommands();
         return;
     } catch (const std::out_of_range&) {

@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "model/ResetHooks.h"
+#include "model/SaveMarks.h"
 
 #include <memory>
 #include <new>
@@ -50,9 +51,7 @@ void Globals::applyStartValues() {
     wordplacement = 0;
     totalwords = 0;
     wcnt = 0;
-    srego = false;
-    sarego = false;
-    prego = true;
+    noteForSaving(*this, SaveEvent::Started);
     wordir(0) = 2;
     wordir(1) = 4;
     wordir(2) = 8;

@@ -3,6 +3,7 @@
 #include "model/DocumentState.h"
 #include "model/Globals.h"
 #include "model/PuzzleObserver.h"
+#include "model/SaveMarks.h"
 #include "model/WordEntries.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
@@ -152,10 +153,8 @@ void armManualPlacement(PuzzleDocument& g, const QString& fieldText) {
     waiting.wordClue = g.currentclue;
     g.waitingword = waiting;
 
-    g.gsavecrossword = true;
-    g.srego = true;
+    noteForSaving(g, SaveEvent::ListEdited);
     o.enableExportCommands();
-    g.saveaction = 2;
     if (g.newbmp == 1) {
         g.newbmp = 0;
         g.showgrid = true;
@@ -164,6 +163,56 @@ void armManualPlacement(PuzzleDocument& g, const QString& fieldText) {
     }
     g.manualtries = 0;
     g.manualmode = 1;
+}
+
+void openManualPlacement(PuzzleDocument& g, PuzzleObserver& history) {
+    if (g.waitingword.armed)
+        cancelManualPlacementAsStep(g, history);
+    g.manualtries = 0;
+    g.pdir = 1;
+}
+
+void chooseManualDirection(PuzzleDocument& g, int direction) {
+    if (g.waitingword.armed)
+        g.waitingword.direction = direction;
+    g.pdir = direction;
+}
+
+void takeUnusedWordForPlacement(PuzzleDocument& g, const QString& word, int row) {
+    g.manualtext = word;
+    g.upick = row;
+    g.manualmode = 1;
+}
+
+ManualClick countManualClick(PuzzleDocument& g) {
+    if (g.manualmode != 1)
+        return ManualClick::NotWaiting;
+    // A dragged word waits for a click only once the manual placement window's OK has
+    // readied it: a drag let go elsewhere, or a window closed without OK, leaves nothing.
+    if (!g.waitingword.armed && !g.manualtext.isEmpty()) {
+        g.manualmode = 0;
+        return ManualClick::Ended;
+    }
+    // The words were laid out again since OK, the waiting word with them.
+    if (waitingWordLaidOut(g)) {
+        forgetManualPlacement(g);
+        g.manualmode = 0;
+        return ManualClick::Ended;
+    }
+    ++g.manualtries;
+    if (g.manualtries >= 4) {
+        // The word is given up and deleted, as the alert says: it is on no list afterwards.
+        giveUpManualPlacement(g);
+        return ManualClick::GivenUp;
+    }
+    // What happened since OK (a word typed, another placed) may have changed the working
+    // word: the click places the word that waits, as it was readied.
+    if (g.waitingword.armed) {
+        g.currword = g.waitingword.word;
+        g.currentclue = g.waitingword.wordClue;
+        g.pdir = g.waitingword.direction;
+    }
+    return ManualClick::Try;
 }
 
 namespace {

@@ -44,6 +44,32 @@ bool takesDraggedWord(const PuzzleDocument& g, const QString& fieldText);
 // way to the plain grid for that click. The word is then the waiting word (`waitingword`).
 void armManualPlacement(PuzzleDocument& g, const QString& fieldText);
 
+// The manual placement window opens: a word readied before and still waiting goes back first
+// (one word waits at a time), as a step of `history`; the click count starts at 0 and the
+// direction at Down.
+void openManualPlacement(PuzzleDocument& g, PuzzleObserver& history);
+
+// The direction the word is to be placed in, 1 Down or 2 Across: the window's choice before
+// OK, and the waiting word's own once it waits (the grid view turns it with the space bar).
+void chooseManualDirection(PuzzleDocument& g, int direction);
+
+// Row `row` (from 0) of the unused list, showing `word`, is dragged or taken by keys for manual
+// placement: the word waits for the window's OK.
+void takeUnusedWordForPlacement(PuzzleDocument& g, const QString& word, int row);
+
+// What a click in the grid view does while manual placement is on.
+enum class ManualClick {
+    NotWaiting,  // no manual placement: the click is the grid view's own
+    Ended,       // nothing left to place (a drag let go without OK, the word laid out since):
+                 // the mode ends
+    GivenUp,     // the fourth click that did not place the word: it is deleted and the mode
+                 // ends; the alert and the history step are the caller's
+    Try,         // the waiting word, as it was readied, is the engine's word to place
+};
+// Counts the click and says what it does; for Try the word that waits becomes `currword`
+// with `currentclue` in direction `pdir`, whatever was typed or placed since OK.
+ManualClick countManualClick(PuzzleDocument& g);
+
 // The fourth click of a placement that does not succeed: the word is deleted, as the alert
 // says. The waiting word's entry leaves the word list, and a dragged word does not go back
 // to the unused list. Ends the mode.

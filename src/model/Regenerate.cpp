@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "text/EngineTexts.h"
@@ -59,8 +60,7 @@ void PuzzleDocument::rebuildFinish(bool second) {
         refillUnusedRows();
         setUnusedCaption(ucnt);
         setPlacedCaption();
-        srego = true;
-        sarego = true;
+        noteForSaving(*this, SaveEvent::WordsLaidOut);
         if (totalwords > 0)
             o.selectLastPlacedRow();
         o.highlightWord();
@@ -74,8 +74,7 @@ void PuzzleDocument::rebuildFinish(bool second) {
         o.sortUnusedRows();
         setUnusedCaption(ucnt);
         setPlacedCaption();
-        srego = true;
-        sarego = true;
+        noteForSaving(*this, SaveEvent::WordsLaidOut);
         o.repaintGridNow();
         o.focusPlacedList();
         o.highlightWord();

@@ -1,6 +1,8 @@
 #include "model/RemoveRelocate.h"
 
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -73,9 +75,7 @@ void PuzzleDocument::moveold(int index) {
     setPlacedCaption();
     tryunusedwords();
     // A removal changes the puzzle like any other change, so Save is enabled too.
-    gsavecrossword = true;
-    srego = true;
-    sarego = true;
+    noteForSaving(*this, SaveEvent::WordsReplaced);
     observer().showStandardCursor();
 }
 
@@ -96,8 +96,7 @@ void PuzzleDocument::removeold(int index) {
     listy(index) = 0;
     observer().removePlacedRow(index - 1);
     --totalwords;
-    srego = true;
-    gsavecrossword = true;
+    noteForSaving(*this, SaveEvent::PuzzleEdited);
     observer().repaintGridLater();
     observer().showStandardCursor();
 }
@@ -190,16 +189,16 @@ void PuzzleDocument::relosearch2() {
     observer().appendPlacedRow(list(totalwords));
     observer().repaintGridLater();
     observer().focusWordEntry();
-    gsavecrossword = true;
+    noteForSaving(*this, SaveEvent::LayoutRedone);
 }
 
 LastWordRemoval removeLastWord(PuzzleDocument& g) {
     LastWordRemoval result;
     result.removed = g.totalwords > 1;
     g.moveold(g.totalwords);
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::NewestPlaced);
     result.currentClue = g.clist(g.pick);
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "model/WordOrders.h"
 
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 
 #include "platform/Random.h"
 #include "text/PrintOrder.h"
@@ -48,13 +50,12 @@ void removeEmptyEntries(PuzzleDocument& g) {
 
 // The rebuild and what follows it, the same for every order.
 void rebuildInOrder(PuzzleDocument& g) {
-    g.regen = 1;
+    noteSelection(g, SelectionEvent::GridRedrawn);
     g.resetwords();
-    g.relnum = g.totalwords;
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::RebuiltFromNewest);
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.observer().repaintGridLater();
-    g.gsavecrossword = true;
+    noteForSaving(g, SaveEvent::LayoutRedone);
 }
 } // namespace
 

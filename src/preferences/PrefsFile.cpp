@@ -4,6 +4,7 @@
 
 #include "documents/PuzzleFile.h"
 #include "kinds/Instruct.h"
+#include "model/SaveMarks.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 
@@ -116,9 +117,7 @@ void applyPreferenceDefaults(Globals& g) {
     g.wordlisttype = 1;
     g.worksheet = PuzzleKind::StandardCrossword;
     Instruct(g);
-    g.srego = false;
-    g.sarego = false;
-    g.prego = true;
+    noteForSaving(g, SaveEvent::Started);
 }
 
 // Every setting starts from its first-start value; a line that is missing, unreadable or out

@@ -2,6 +2,7 @@
 #include "text/App.h"
 
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
 #include "model/WordEntries.h"
 #include "platform/TextLines.h"
 #include "wordlists/ClueDictionary.h"
@@ -14,11 +15,6 @@ namespace qv {
 
 namespace {
 bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-void markChanged(PuzzleDocument& g) {
-    g.gsavecrossword = true;
-    g.srego = true;
-}
 
 // Gives placed word `j`'s clue to the word-list entry it stands for (placedEntries): the
 // entries of the word's other copies, placed or not, keep their own clues. A copy without an
@@ -84,9 +80,7 @@ void ClueEntry::clearAll() {
 
 void ClueEntry::ok(const QString& areaText) {
     Globals& g = state_;
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    noteForSaving(g, SaveEvent::ListEdited);
     store(areaText);
     const PlacedEntries owners = placedEntries(g);
     for (int j = 1; j <= g.totalwords; ++j)
@@ -94,7 +88,7 @@ void ClueEntry::ok(const QString& areaText) {
     g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
 }
 
-void ClueEntry::typed() { markChanged(state_); }
+void ClueEntry::typed() { noteForSaving(state_, SaveEvent::PuzzleEdited); }
 
 bool ClueEntry::search() {
     cluedict::getdictionary(state_);
@@ -105,7 +99,7 @@ bool ClueEntry::search() {
         return false;
     }
     state_.clist(cluecnt) = withoutControls(oneLine(found));
-    markChanged(state_);
+    noteForSaving(state_, SaveEvent::PuzzleEdited);
     return true;
 }
 
@@ -125,7 +119,7 @@ void ClueEntry::searchAll() {
         changed = true;
     }
     if (changed)
-        markChanged(g);
+        noteForSaving(g, SaveEvent::PuzzleEdited);
     result = misses > 0 ? QString::number(misses) + App::kCluesNotFound()
                         : App::kAllDefinitionsFound();
 }

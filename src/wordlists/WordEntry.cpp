@@ -3,6 +3,8 @@
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/Alerts.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -27,7 +29,7 @@ void addWord(PuzzleDocument& g, Window& host, const QString& word, bool full) {
         // word goes back where it came from.
         if (g.waitingword.armed && g.manualmode != 1)
             cancelManualPlacement(g);
-        g.pick = g.totalwords;
+        noteSelection(g, SelectionEvent::NewestPlaced);
         if (full) {
             // A newly typed word starts without a clue: only when the last placed entry is
             // that word (it may have gone to the unused list instead).
@@ -46,10 +48,7 @@ void addWord(PuzzleDocument& g, Window& host, const QString& word, bool full) {
     // told why, with the list's other such words.
     if (readsAgainstLayout(g, word))
         tellWordsAgainstLayout(g);
-    g.gsavecrossword = true;
-    g.saveaction = 2;
-    g.srego = true;
-    g.sarego = true;
+    noteForSaving(g, SaveEvent::WordsAdded);
 }
 
 } // namespace

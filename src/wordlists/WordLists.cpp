@@ -7,6 +7,8 @@
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Progress.h"
@@ -72,11 +74,8 @@ void newCrossword(PuzzleDocument& g, DocumentRoutines& documents, const QStringL
 void finishCrosswordLoad(PuzzleDocument& g, Window& host, const std::function<void()>& beforeRecord = {}) {
     g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
-    g.relnum = g.totalwords;
-    g.pick = g.totalwords;
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.sarego = true;
+    noteSelection(g, SelectionEvent::RebuiltFromNewest);
+    noteForSaving(g, SaveEvent::WordsReplaced);
     host.setWordsToExport(true);
     host.redrawGrid();
     if (beforeRecord)
@@ -631,18 +630,14 @@ void ClipboardImport(Globals& g, Window& host, DocumentRoutines& documents) {
     newCrossword(g, documents, words);
     g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
-    g.regen = 1;
-    g.oldpick = g.totalwords;
-    g.pick = g.totalwords;
-    g.relnum = g.totalwords;
+    noteSelection(g, SelectionEvent::GridRedrawn);
+    noteSelection(g, SelectionEvent::RebuiltFromNewestShown);
     g.observer().showCurrentClue(QString());
     pointer.restore();
     host.redrawGrid();
     host.setPuzzleToExport(true);
     host.setWordsToExport(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    noteForSaving(g, SaveEvent::ListEdited);
     host.recordEdit("kStepImport", EditStep::Layout);
 }
 

@@ -9,6 +9,7 @@
 #include "host/Window.h"
 #include "model/DocumentState.h"
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
 #include "kinds/PuzzleKinds.h"
 #include "platform/ui/SingleWindow.h"
 #include "kinds/Instruct.h"
@@ -165,7 +166,7 @@ void CurrentWnd::DictionaryButton_Action() {
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    g.loadpuzzle = 0;
+    noteForSaving(g, SaveEvent::WordsFromList);
     g.currentclueless = 0;
     // The words taken may go to a kind whose print options window follows.
     openKindOptions(DictWnd::showModal(mainWindow, g, host, documents), mainWindow, g);

@@ -108,16 +108,12 @@ void ManualWnd::CreateControls() {
 
 void ManualWnd::Event_Open() {
     PuzzleDocument& g = doc_;
-    // A word readied before and still waiting goes back first: one word waits at a time.
-    if (g.waitingword.armed)
-        cancelManualPlacementAsStep(g, host_);
-    g.manualtries = 0;
-    g.pdir = 1;
+    openManualPlacement(g, host_);
     if (!g.manualtext.isEmpty())
         manualEF_->setText(g.manualtext);
 }
 
-void ManualWnd::DirectionPopup_Change() { doc_.pdir = directionPopup_->currentIndex() + 1; }
+void ManualWnd::DirectionPopup_Change() { chooseManualDirection(doc_, directionPopup_->currentIndex() + 1); }
 
 void ManualWnd::keyPressEvent(QKeyEvent* e) {
     // Escape is the Cancel button.

@@ -6,6 +6,8 @@
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
 #include "model/PuzzleDocument.h"
+#include "model/SaveMarks.h"
+#include "model/Selection.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -126,11 +128,8 @@ void SetSizeWnd::OKBtn_Action() {
     }
     g.resetwordsWithinShape();
     keepUnplacedWords(g);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
-    g.pick = g.totalwords;
-    g.oldpick = g.totalwords;
+    noteForSaving(g, SaveEvent::ListEdited);
+    noteSelection(g, SelectionEvent::NewestPlacedShown);
     w.highlightWord();
     w.selectLastPlacedRow();
     w.repaintListLater(1);

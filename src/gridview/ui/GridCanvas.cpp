@@ -3,6 +3,7 @@
 #include "gridview/GridReading.h"
 #include "gridview/ui/GridAccessible.h"
 #include "model/Globals.h"
+#include "model/ManualPlacement.h"
 #include "model/ReadingWay.h"
 #include "text/App.h"
 
@@ -164,8 +165,7 @@ void GridCanvas::keyPressEvent(QKeyEvent* e) {
         if (!wordWaits(g))
             return QWidget::keyPressEvent(e);
         // Turns the waiting word between down and across.
-        g.waitingword.direction = g.waitingword.direction == 1 ? 2 : 1;
-        g.pdir = g.waitingword.direction;
+        chooseManualDirection(g, g.waitingword.direction == 1 ? 2 : 1);
         update();
         announceCursor();
         return;

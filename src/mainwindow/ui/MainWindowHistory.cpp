@@ -8,6 +8,7 @@
 #include "documents/ui/RecoveryKeeper.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/Globals.h"
+#include "model/Selection.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,8 +92,7 @@ void MainWindow::showDocumentState() {
     }
     setPuzzleToExport(g.totalwords > 0);
     setWordsToExport(g.wcnt > 0);
-    g.pick = g.totalwords;
-    g.oldpick = g.totalwords;
+    noteSelection(g, SelectionEvent::NewestPlacedShown);
     if (g.totalwords > 0) {
         selectLastPlacedRow();
     } else {

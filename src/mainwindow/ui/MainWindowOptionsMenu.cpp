@@ -7,6 +7,7 @@
 #include "host/SaveStep.h"
 #include "host/Parts.h"
 #include "model/Globals.h"
+#include "model/Selection.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
 #include "platform/WaitCursor.h"
@@ -64,10 +65,7 @@ bool MainWindow::OptionsRemoveShape() {
             g.grid(column, row) = 0;
     g.clearShapeMask();
     WaitCursor wait;
-    g.regen = 1;
-    g.resetwordsWithinShape();
-    g.relnum = g.totalwords;
-    g.pick = g.totalwords;
+    relayOutWords(g);
     puzzleGrid_->repaintNow();
     recordEdit("kStepRemoveShape", EditStep::Layout);
     return false;

@@ -9,6 +9,7 @@
 #include "host/Parts.h"
 #include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
@@ -60,7 +61,7 @@ bool MainWindow::regenerateTool() {
         g.wordalpha(a, g.PrintLanguage);
     else
         g.wordrandom();
-    g.gsavecrossword = true;
+    noteForSaving(g, SaveEvent::LayoutRedone);
     unusedList_->repaint();
     placedList_->repaint();
     tabPanel_->repaint();

@@ -1,6 +1,7 @@
 #include "wordlists/ui/DeleteWnd.h"
 
 #include "model/Globals.h"
+#include "model/SaveMarks.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -67,11 +68,8 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
 void DeleteWnd::ask(PuzzleDocument& doc) {
     findChild<QPushButton*>(QStringLiteral("PushButton1"))->setFocus();
     exec();
-    if (Buttonpressed == QLatin1String("Continue")) {
-        doc.gsavecrossword = true;
-        doc.srego = true;
-        doc.saveaction = 2;
-    }
+    if (Buttonpressed == QLatin1String("Continue"))
+        noteForSaving(doc, SaveEvent::ListEdited);
 }
 
 void DeleteWnd::DeleteBtn_Action() {

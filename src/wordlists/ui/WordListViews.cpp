@@ -3,6 +3,7 @@
 #include "model/ManualPlacement.h"
 #include "wordlists/ui/DeleteWnd.h"
 #include "model/Globals.h"
+#include "model/Selection.h"
 #include "model/WordEntries.h"
 #include "text/App.h"
 
@@ -93,8 +94,7 @@ PlacedListController::PlacedListController(Globals& state, QListWidget* list, QT
 
 void PlacedListController::PlacedList_Change() {
     PuzzleDocument& g = state_;
-    const int row = list_->currentRow();
-    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    noteSelection(g, SelectionEvent::PlacedRowChosen, list_->currentRow());
     g.observer().showCurrentClue(g.clist(g.pick));
     g.observer().highlightWord();
     list_->viewport()->update();
@@ -103,14 +103,13 @@ void PlacedListController::PlacedList_Change() {
 void PlacedListController::PlacedList_KeyDown_Backspace() {
     PuzzleDocument& g = state_;
     const QString answer = askDelete ? askDelete() : QString();
-    const int row = list_->currentRow();
-    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    noteSelection(g, SelectionEvent::PlacedRowChosen, list_->currentRow());
     if (answer != QLatin1String("Continue"))
         return;
     if (g.pick >= 1 && g.pick <= g.totalwords)
         removeTableEntry(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
     g.resetwordsWithinShape();
-    g.pick = g.totalwords;
+    noteSelection(g, SelectionEvent::NewestPlaced);
     g.observer().clearWordEntry();
     g.observer().focusWordEntry();
     g.observer().highlightWord();
@@ -127,8 +126,7 @@ void PlacedListController::PlacedList_DoubleClick() {
         return; // no word-list editor in this build
     Globals& g = state_;
     g.editlistbox = true;
-    const int row = list_->currentRow();
-    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    noteSelection(g, SelectionEvent::PlacedRowChosen, list_->currentRow());
     openEditor();
 }
 
@@ -166,21 +164,23 @@ UnusedListController::UnusedListController(PuzzleDocument& doc, QListWidget* lis
 
 void UnusedListController::removeSelected() {
     PuzzleDocument& g = doc_;
-    g.upick = list_->currentRow();
-    if (g.upick < 0 || g.ucnt <= 0 || g.upick > g.ucnt || g.upick >= list_->count()) {
+    const int row = list_->currentRow();
+    noteSelection(g, SelectionEvent::UnusedRowInHand, row);
+    if (row < 0 || g.ucnt <= 0 || row > g.ucnt || row >= list_->count()) {
         g.observer().focusWordEntry();
         return;
     }
-    const QString word = list_->item(g.upick)->text();
+    const QString word = list_->item(row)->text();
     // The table entries that belong to this row: its occurrence among the rows of the same
     // word, in the unused table; among the entries no placed copy stands for, in the word list.
     int nth = 1;
-    for (int r = 0; r < g.upick; ++r)
+    for (int r = 0; r < row; ++r)
         nth += same(list_->item(r)->text(), word) ? 1 : 0;
     removeTableEntry(g.words, &g.clues, g.wcnt, unusedEntry(g, word, nth));
     removeTableEntry(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
-    delete list_->takeItem(g.upick);
-    g.upick -= 1;
+    delete list_->takeItem(row);
+    // The row before the removed one is the unused row in hand.
+    noteSelection(g, SelectionEvent::UnusedRowInHand, row - 1);
     if (tabs_) {
         tabs_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(list_->count()) + u')');
         tabs_->update();
@@ -223,9 +223,7 @@ bool UnusedListController::takeRow(int row) {
         if (row < 0)
             return false;
     }
-    g.manualtext = word;
-    g.upick = row;
-    g.manualmode = 1;
+    takeUnusedWordForPlacement(g, word, row);
     return true;
 }
 

@@ -18,17 +18,17 @@ enum class SaveEvent {
     // The same words in another layout or order (a Regenerate order, Best Layout, a relocated
     // word, a shape taken off): unsaved; the Save commands stay as the layout left them.
     LayoutRedone,
-    // A change in place (a picture added or removed, a clue typed, a shape applied, a word
-    // lifted off the grid to be relocated): unsaved, Save enabled.
+    // A change in place (a picture added or removed, a clue typed or found in a dictionary, a
+    // shape applied, a word lifted off the grid to be relocated): unsaved, Save enabled.
     PuzzleEdited,
     // Words taken out of the grid or a whole list read in: unsaved, Save and Save As enabled.
     WordsReplaced,
-    // An edit made in a window (the word list editor, the clue editor's OK, a delete confirmed,
-    // a new grid size, dictionary words, a word readied for manual placement): unsaved, Save
-    // enabled, the save step due.
+    // An edit made in a window or a list taken whole (the word list editor, the clue editor's
+    // OK, a delete confirmed, a new grid size, dictionary words, a list pasted from the
+    // clipboard, a word readied for manual placement): unsaved, Save enabled, the save step due.
     ListEdited,
-    // Words added to the puzzle (a word typed, a list imported) or a picture dropped on it:
-    // unsaved, Save and Save As enabled, the save step due.
+    // Words added to the puzzle (a word typed, a list taken from the import preview) or a
+    // picture dropped on it: unsaved, Save and Save As enabled, the save step due.
     WordsAdded,
     // The save-changes prompt is about to ask: the save step is due.
     SavePromptDue,

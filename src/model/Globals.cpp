@@ -50,6 +50,7 @@ void Globals::applyStartValues() {
     wordplacement = 0;
     totalwords = 0;
     wcnt = 0;
+    loadpuzzle = 0;
     srego = false;
     sarego = false;
     prego = true;

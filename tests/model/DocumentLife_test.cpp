@@ -64,16 +64,21 @@ struct ArrivalCase {
     bool oldpuzzle;
 };
 
-class TakeReadPuzzle : public ::testing::TestWithParam<ArrivalCase> {
+// A fresh document at its start values, its observer recording what it is told.
+template <typename Case>
+class DocumentCase : public ::testing::TestWithParam<Case> {
 protected:
+    DocumentCase() { g.applyStartValues(); }
+
     FreshGlobals fresh;
     Globals& g = globals();
     RecordingObserver observer;
 };
 
+using TakeReadPuzzle = DocumentCase<ArrivalCase>;
+
 TEST_P(TakeReadPuzzle, EachArrivalKeepsAndResetsItsOwnThings) {
     const ArrivalCase& t = GetParam();
-    g.applyStartValues();
     // The puzzle shown before, with changes of its own and print choices away from the first.
     g.author = QStringLiteral("Before");
     g.pletter(1, 1) = QStringLiteral("Q");
@@ -145,16 +150,10 @@ struct NewPuzzleCase {
     bool dropped;
 };
 
-class StartNewPuzzle : public ::testing::TestWithParam<NewPuzzleCase> {
-protected:
-    FreshGlobals fresh;
-    Globals& g = globals();
-    RecordingObserver observer;
-};
+using StartNewPuzzle = DocumentCase<NewPuzzleCase>;
 
 TEST_P(StartNewPuzzle, DropsAShownPictureOnlyWhenAsked) {
     const NewPuzzleCase& t = GetParam();
-    g.applyStartValues();
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     g.Clipart = picture;
@@ -180,7 +179,7 @@ TEST_P(StartNewPuzzle, DropsAShownPictureOnlyWhenAsked) {
     EXPECT_EQ(observer.placedCaption, QStringLiteral("Wordlist (0)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, StartNewPuzzle,
+INSTANTIATE_TEST_SUITE_P(GridPictures, StartNewPuzzle,
                          ::testing::Values(NewPuzzleCase{"ShownAndDropped", 1, true, true},
                                            NewPuzzleCase{"ShownAndKept", 1, false, false},
                                            NewPuzzleCase{"NoneToDrop", 2, true, false}),

@@ -70,6 +70,16 @@ void takeRead(Globals& g, const PuzzleFileContent& c, PuzzleArrival how, std::op
     takeReadPuzzle(g, c, how, nameSays);
 }
 
+// What a file's name says of the puzzle in it: true a player file, false a puzzle file of this
+// program's own endings (".qvx" counting only for a file handed over), none neither.
+std::optional<bool> whatTheNameSays(const QString& name, bool qvxToo) {
+    if (Documents::isPlayerFileName(name))
+        return true;
+    if (endsWithAnyCase(name, "QV5") || (qvxToo && endsWithAnyCase(name, "QVX")) || endsWithAnyCase(name, ".QVXTEXT"))
+        return false;
+    return std::nullopt;
+}
+
 // Shows the picture the puzzle brought, or the plain grid.
 void showPicture(const PuzzleDocument& doc, Window& view) {
     if (doc.newbmp == 1) {
@@ -264,13 +274,7 @@ bool Documents::LoadFW() {
         return false;
     }
 
-    const QString name = QFileInfo(file).fileName();
-    std::optional<bool> nameSays;
-    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, ".QVXTEXT"))
-        nameSays = false;
-    if (isPlayerFileName(name))
-        nameSays = true;
-    takeRead(g, *read.content, PuzzleArrival::Opened, nameSays);
+    takeRead(g, *read.content, PuzzleArrival::Opened, whatTheNameSays(QFileInfo(file).fileName(), false));
     knowFile(file, data);
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
@@ -310,13 +314,7 @@ bool Documents::OpenFW(const QString& file) {
     }
 
     newfw();
-    const QString name = QFileInfo(file).fileName();
-    std::optional<bool> nameSays;
-    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, "QVX") || endsWithAnyCase(name, ".QVXTEXT"))
-        nameSays = false;
-    if (player)
-        nameSays = true;
-    takeRead(g, *read.content, PuzzleArrival::HandedOver, nameSays);
+    takeRead(g, *read.content, PuzzleArrival::HandedOver, whatTheNameSays(QFileInfo(file).fileName(), true));
     knowFile(file, data);
     g.currentdir = file;
     g.savevolfile = file;

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         // name, how, nameSays, oldBefore, author, corner, ucnt, wcnt, unused rows, srego, relnum, loadpuzzle, old
         ArrivalCase{"Opened", PuzzleArrival::Opened, false, true, "Reader", "", 1, 3, "EMU", false, 1, 1, false},
         ArrivalCase{"HandedOver", PuzzleArrival::HandedOver, true, false, "Reader", "Z", 1, 3, "EMU", false, 1, 1, true},
-        // The body's unused list is emptied with the words before and not filled again.
+        // A legacy body holds no unused words: its list is emptied with the words before.
         ArrivalCase{"Body", PuzzleArrival::Body, std::nullopt, false, "Reader", "", 1, 3, "", false, 1, 1, false},
         // The import keeps the words before until its caller starts a new puzzle.
         ArrivalCase{"OldImport", PuzzleArrival::OldImport, std::nullopt, true, "Before", nullptr, 0, 2, "SHOWN", true, 7,

@@ -5,7 +5,7 @@
 #include "documents/OpenPuzzle.h"
 #include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
-#include "model/ManualPlacement.h"
+#include "model/DocumentLife.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
 #include "kinds/Instruct.h"
@@ -25,14 +25,6 @@ namespace qv {
 namespace {
 
 
-// Which reader commits the file: each keeps or resets a few things its own way.
-enum class Road {
-    Open,     // File > Open: the document shown before, not reset first
-    HandOver, // a file handed over or dropped: a new document first
-    Body,     // a legacy body from a stream
-    Import,   // a version 3/4 file: a new document first
-};
-
 const FileType& crosswordsType() {
     FileTypes::_Initialize();
     return *FileTypes::Crosswords();
@@ -41,10 +33,6 @@ const FileType& crosswordsType() {
 const FileType& playerType() {
     FileTypes::_Initialize();
     return *FileTypes::QuorvanePlayerFile();
-}
-
-QString caption(const QString& title, int count) {
-    return title + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
 QString sizeText(const Globals& g) { return QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone); }
@@ -71,146 +59,35 @@ ChangedFileChoice askAboutChangedFile(const QString& path) {
     }
 }
 
-// True while a save runs: the grid view draws no highlight meanwhile.
-class StopHighlight {
-public:
-    explicit StopHighlight(Globals& g) : g_(g) { g_.stophighlight = true; }
-    ~StopHighlight() { g_.stophighlight = false; }
-    StopHighlight(const StopHighlight&) = delete;
-    StopHighlight& operator=(const StopHighlight&) = delete;
-
-private:
-    Globals& g_;
-};
-
-// Puts a puzzle that has been read and checked into the document.
-void commit(Globals& g, const PuzzleFileContent& c, Road road) {
-    const bool import = road == Road::Import;
-    if (!import) {
-        g.ClearWords();
-        for (int k = 1; k <= WordTable<QString>::upper(); ++k) {
-            g.words(k).clear();
-            g.clues(k).clear();
-        }
-    }
-    // The picture belongs to the file read: nothing of an earlier picture stays.
-    g.newbmp = 2;
-    g.stretch = false;
-    g.Clipart = QImage();
-
-    g.xzone = c.xzone;
-    g.yzone = c.yzone;
-    g.worksheet = c.worksheet;
-    g.direction = c.direction;
-    g.totalwords = c.totalwords;
-    if (!import)
-        g.author = c.author;
-    g.Puzzletitle = c.Puzzletitle;
-    g.instructions = c.instructions;
-    g.instructionsKind = g.worksheet;
-    // Texts typed for the puzzle before belong to it, not to the one read.
+// The document takes a puzzle read and checked. The texts typed for the kinds of the puzzle
+// shown before belong to it, not to the one read. The texts a puzzle was saved with are its
+// own, as if typed for it: they come back when it is printed again after another kind was made
+// from it, instead of the defaults.
+void takeRead(Globals& g, const PuzzleFileContent& c, PuzzleArrival how, std::optional<bool> nameSays = std::nullopt) {
     typedKindTexts().clear();
-    // The texts a puzzle was saved with are its own, as if typed for it: they come back when
-    // it is printed again after another kind was made from it, instead of the defaults.
-    if (!import)
-        typedKindTexts()[g.worksheet] = KindTypedTexts{c.Puzzletitle, c.instructions};
-    // The crossword's own pair, so that a later save writes back what was read.
-    g.savepuzzletitle = c.Puzzletitle;
-    g.saveinstructions = c.instructions;
-    g.applyshape = c.applyshape;
-
-    if (import) {
-        for (int x = 1; x <= 25; ++x) {
-            for (int y = 1; y <= 20; ++y)
-                g.letter(x, y) = c.letter(x, y);
-        }
-    } else {
-        // A blocked cell loses its letter, except in the legacy layout, which kept it.
-        const bool clearBlocked = c.layout == PuzzleLayout::Version6 || c.layout == PuzzleLayout::Version5;
-        for (int y = 1; y <= c.yzone; ++y) {
-            for (int x = 1; x <= c.xzone; ++x) {
-                const int state = c.grid(x, y);
-                g.letter(x, y) = state == 1 && clearBlocked ? QString() : c.letter(x, y);
-                g.pletter(x, y) = c.pletter(x, y);
-                // Under an applied shape every cell is in it (2) or outside it (1); a file
-                // with no shape data for a cell leaves it outside.
-                const int shaped = c.applyshape == 1 && state != 2 ? 1 : state;
-                g.grid(x, y) = shaped;
-                // The shape editor shows the mask through its selected cells: they follow it.
-                if (shaped == 1 || shaped == 2) {
-                    g.shapegrid(y, x) = shaped;
-                    g.GridSelected(y, x) = shaped == 2;
-                }
-            }
-        }
-    }
-    for (int k = 1; k <= WordTable<QString>::upper(); ++k) {
-        g.list(k) = c.list(k);
-        g.listd(k) = c.listd(k);
-        g.listx(k) = c.listx(k);
-        g.listy(k) = c.listy(k);
-        g.clist(k) = c.clist(k);
-        g.words(k) = c.words(k);
-        g.clues(k) = c.clues(k);
-        if (!import)
-            g.ulist(k) = c.ulist(k);
-    }
-    if (import) {
-        g.wcnt = c.totalwords;
-    } else {
-        g.ucnt = c.ucnt;
-        // The word list is the placed and the unused words, whatever count the file gave.
-        g.wcnt = g.totalwords + g.ucnt;
-        g.docPlayerpassword = c.Playerpassword;
-        g.gposition = c.gposition;
-        g.newbmp = c.newbmp;
-        g.stretch = c.stretch;
-        g.Clipart = c.Clipart;
-    }
-    // Only a handed-over file keeps the second letters it carries.
-    if (road == Road::Open || road == Road::Body) {
-        for (int x = 1; x <= 25; ++x) {
-            for (int y = 1; y <= 20; ++y)
-                g.pletter(x, y).clear();
-        }
-    }
-    g.wordlisttype = 1;
-    g.level = 1;
-    g.loadpuzzle = import ? 0 : 1;
+    if (how != PuzzleArrival::OldImport)
+        typedKindTexts()[c.worksheet] = KindTypedTexts{c.Puzzletitle, c.instructions};
+    takeReadPuzzle(g, c, how, nameSays);
 }
 
-// Shows the picture the file brought, or the plain grid.
-void showPicture(Globals& g, Window& view) {
-    if (g.newbmp == 1) {
+// What a file's name says of the puzzle in it: true a player file, false a puzzle file of this
+// program's own endings (".qvx" counting only for a file handed over), none neither.
+std::optional<bool> whatTheNameSays(const QString& name, bool qvxToo) {
+    if (Documents::isPlayerFileName(name))
+        return true;
+    if (endsWithAnyCase(name, "QV5") || (qvxToo && endsWithAnyCase(name, "QVX")) || endsWithAnyCase(name, ".QVXTEXT"))
+        return false;
+    return std::nullopt;
+}
+
+// Shows the picture the puzzle brought, or the plain grid.
+void showPicture(const PuzzleDocument& doc, Window& view) {
+    if (doc.newbmp == 1) {
         view.setPictureInGrid(true);
         view.SetGraphicLocation();
-        g.showgrid = false;
     } else {
-        g.showgrid = true;
         view.setPictureInGrid(false);
     }
-}
-
-void fillLists(const Globals& g, bool unused) {
-    PuzzleObserver& o = g.observer();
-    o.clearPlacedRows();
-    for (int k = 1; k <= g.totalwords; ++k)
-        o.appendPlacedRow(g.list(k));
-    if (unused) {
-        o.clearUnusedRows();
-        for (int k = 1; k <= g.ucnt; ++k)
-            o.appendUnusedRow(g.ulist(k));
-    }
-}
-
-void markRead(Globals& g) {
-    g.reolet = 1;
-    g.renlet = 0;
-    g.relnum = 1;
-    g.gsavecrossword = false;
-    g.srego = false;
-    g.sarego = true;
-    g.pick = g.totalwords;
 }
 
 } // namespace
@@ -230,12 +107,6 @@ bool Documents::isPlayerFileName(const QString& name) {
     return endsWithAnyCase(name, "QVY") || endsWithAnyCase(name, ".QVYTEXT");
 }
 
-void Documents::refreshCaptions() {
-    const Globals& g = state_;
-    g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
-    g.observer().setTabCaption(1, caption(App::kUnused(), g.ucnt));
-}
-
 void Documents::reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage) {
     if (read.status == ReadStatus::KindRefused && version5HasOwnMessage && read.layout == PuzzleLayout::Version5)
         MessageOkCancel(App::kInvalidFileError(), App::kInvalidFileError1(), QString());
@@ -252,77 +123,20 @@ void Documents::loadingError() {
 // ------------------------------------------------------------------------------------
 // New document
 
-void Documents::newfw() {
+void Documents::newfw() { startNew(state_.regen == 0); }
+
+void Documents::startNew(bool dropPicture) {
     Globals& g = state_;
-    PuzzleObserver& o = g.observer();
-    o.clearPlacedRows();
-    o.clearUnusedRows();
-    // A new document has no word waiting for its click and no dragged word of the old
-    // one (whatever ended the old document put a waiting word back first).
-    forgetManualPlacement(g);
-    g.manualmode = 0;
-    g.manualtext.clear();
-    g.loadpuzzle = 0;
-    g.totalwords = 0;
-    g.applyshape = 0;
-    g.ucnt = 0;
-    g.usearch = 0;
-    g.wcnt = 0;
-    for (int k = 0; k <= WordTable<QString>::upper(); ++k) {
-        g.list(k).clear();
-        g.words(k).clear();
-        g.ulist(k).clear();
-        g.clues(k).clear();
-        g.clist(k).clear();
-        g.clisttemp(k).clear();
-        g.listd(k) = 0;
-        g.listx(k) = 0;
-        g.listy(k) = 0;
-    }
-    for (int row = 0; row <= 20; ++row) {
-        for (int column = 0; column <= 25; ++column) {
-            g.letter(column, row).clear();
-            g.mletter(column, row).clear();
-            g.grid(column, row) = 0;
-        }
-    }
-    g.clearShapeMask();
-    g.xzone = 25;
-    g.yzone = 20;
-    g.direction = 0;
-    g.lettercase = 1;
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.Puzzleshape = 0;
-    g.showgrid = true;
-    if (g.newbmp == 1 && g.regen == 0) {
-        g.showgrid = true;
-        g.gposition = 0;
+    if (startNewPuzzle(g, dropPicture))
         view_.setPictureInGrid(false);
-        g.Clipart = QImage();
-    }
-    g.newbmp = 2;
-    g.regen = 1;
-    o.setTabCaption(1, caption(App::kUnused(), g.ucnt));
-    o.setTabCaption(0, caption(App::kWordList(), g.totalwords));
-    o.showCurrentClue(QString());
     g.currentfile.clear();
     view_.setSizeField(sizeText(g));
-    g.Puzzletitle = QStringLiteral("Crossword Puzzle");
-    g.savepuzzletitle = g.Puzzletitle;
-    g.instructions = App::kInstruct();
-    g.instructionsKind = PuzzleKind::StandardCrossword;
-    g.saveinstructions = g.instructions;
     typedKindTexts().clear();
-    // A new document's player password is the preference again.
-    g.docPlayerpassword.reset();
-    g.srego = false;
-    g.sarego = false;
     view_.setPuzzleToExport(false);
     view_.setWordsToExport(false);
     g.savevolfile.clear();
-    g.gsavecrossword = false;
     view_.redrawGrid();
-    o.repaintGridNow();
+    g.observer().repaintGridNow();
 }
 
 // ------------------------------------------------------------------------------------
@@ -334,7 +148,7 @@ SaveResult Documents::SaveFWAs() { return save(true); }
 
 SaveResult Documents::save(bool always) {
     Globals& g = state_;
-    StopHighlight highlight(g);
+    SaveUnderway saving(g);
     QString target = g.savevolfile;
     // A player file is never rewritten as a puzzle file: Save asks for a puzzle file then.
     if (always || target.isEmpty() || isPlayerFileName(target)) {
@@ -379,8 +193,7 @@ SaveResult Documents::save(bool always) {
     g.currentdir = target;
     g.currentfile = QFileInfo(target).fileName();
     view_.setTitle(windowTitle(g.currentfile));
-    g.srego = false;
-    g.gsavecrossword = false;
+    markWritten(g);
     view_.markDocumentSaved();
     return SaveResult::Saved;
 }
@@ -461,25 +274,17 @@ bool Documents::LoadFW() {
         return false;
     }
 
-    commit(g, *read.content, Road::Open);
+    takeRead(g, *read.content, PuzzleArrival::Opened, whatTheNameSays(QFileInfo(file).fileName(), false));
     knowFile(file, data);
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
-    const QString name = g.currentfile;
-    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, ".QVXTEXT"))
-        g.oldpuzzle = false;
-    if (isPlayerFileName(name))
-        g.oldpuzzle = true;
     view_.setTitle(windowTitle(g.currentfile));
     if (read.layout == PuzzleLayout::Legacy)
         g.currentdir = QFileInfo(file).absolutePath();
 
     showPicture(g, view_);
-    fillLists(g, true);
     view_.setPuzzleToExport(true);
     view_.setWordsToExport(true);
-    refreshCaptions();
-    markRead(g);
     view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
@@ -509,26 +314,18 @@ bool Documents::OpenFW(const QString& file) {
     }
 
     newfw();
-    commit(g, *read.content, Road::HandOver);
+    takeRead(g, *read.content, PuzzleArrival::HandedOver, whatTheNameSays(QFileInfo(file).fileName(), true));
     knowFile(file, data);
     g.currentdir = file;
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
-    const QString name = g.currentfile;
-    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, "QVX") || endsWithAnyCase(name, ".QVXTEXT"))
-        g.oldpuzzle = false;
-    if (player)
-        g.oldpuzzle = true;
     view_.setTitle(windowTitle(g.currentfile));
 
     showPicture(g, view_);
-    fillLists(g, true);
     view_.setWordsToExport(true);
     if (g.worksheet == PuzzleKind::StandardCrossword)
         view_.setPuzzleToExport(true);
-    refreshCaptions();
     view_.showPlacedList();
-    markRead(g);
     view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().showCurrentClue(g.clist(g.pick));
@@ -551,9 +348,7 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
     g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
                                            : QFileInfo(originalFile).fileName();
     view_.setTitle(windowTitle(g.currentfile));
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.sarego = true;
+    markRecoveredUnsaved(g);
     view_.startEditHistory(false);
     view_.scheduleMenuRefresh();
     return true;
@@ -575,13 +370,10 @@ bool Documents::LoadFW4(QIODevice* stream) {
         return false;
     }
 
-    commit(g, *read.content, Road::Body);
+    takeRead(g, *read.content, PuzzleArrival::Body);
     showPicture(g, view_);
-    fillLists(g, false);
     view_.setWordsToExport(true);
     view_.setPuzzleToExport(true);
-    refreshCaptions();
-    markRead(g);
     view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
@@ -621,21 +413,14 @@ bool Documents::LoadQVOld() {
     g.currentdir = file;
     g.currentfile = QFileInfo(file).fileName();
     view_.setTitle(windowTitle(g.currentfile));
-    commit(g, *read.content, Road::Import);
-    g.showgrid = true;
+    takeRead(g, *read.content, PuzzleArrival::OldImport);
     view_.setPictureInGrid(false);
-    fillLists(g, false);
-    g.srego = true;
-    g.sarego = true;
     view_.setPuzzleToExport(true);
     view_.setWordsToExport(true);
-    g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
-    g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
     // The crossword read replaces the puzzle as an opened file does: a history of its own, which
     // no Undo leaves for the puzzle it replaced. Nothing is unsaved: the old file still holds it.
-    g.gsavecrossword = false;
     view_.startEditHistory();
     return true;
 }
@@ -651,42 +436,15 @@ bool Documents::ImportOpenFormat(const QString& file) {
     const ImportedPuzzle& puzzle = *read.puzzle;
     Globals& g = state_;
     // A new crossword: nothing of the puzzle shown before stays, its picture included.
-    g.regen = 0;
-    newfw();
-    // The file's author, or none: the author of the puzzle shown before is not this one's, and
-    // kept, it would go out with this crossword's exports and into its file.
-    g.author = puzzle.author;
-    g.newbmp = 2;
-    g.stretch = false;
-    g.Clipart = QImage();
-    showPicture(g, view_);
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.wcnt = static_cast<int>(puzzle.words.size());
-    for (int i = 0; i < g.wcnt; ++i) {
-        g.words(i + 1) = puzzle.words[i];
-        g.clues(i + 1) = puzzle.clues.value(i);
-    }
-    if (!puzzle.title.isEmpty())
-        g.Puzzletitle = g.savepuzzletitle = puzzle.title;
-    if (!puzzle.intro.isEmpty()) {
-        g.instructions = g.saveinstructions = puzzle.intro;
-        g.instructionsKind = g.worksheet;
-    }
+    startNew(true);
+    takeImportedCrossword(g, puzzle);
+    view_.setPictureInGrid(false);
     // The file is not the document's file: saving asks where the puzzle goes.
     g.savevolfile.clear();
     g.currentdir = file;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     view_.setTitle(windowTitle(g.currentfile));
 
-    g.resetwordsWithinShape();
-    tellWordsAgainstLayout(g);
-    g.relnum = g.totalwords;
-    g.pick = g.totalwords;
-    fillLists(g, true);
-    refreshCaptions();
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.sarego = true;
     view_.setWordsToExport(true);
     view_.setPuzzleToExport(true);
     view_.setSizeField(sizeText(g));

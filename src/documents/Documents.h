@@ -86,7 +86,9 @@ private:
     // Tells the user why a file was refused: an unknown kind has its own messages (a version 5
     // file's own one where the caller shows it), anything else is a loading error.
     void reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage);
-    void refreshCaptions();
+    // Makes the document a new puzzle; a shown picture goes with the puzzle before when
+    // `dropPicture`.
+    void startNew(bool dropPicture);
     // Asks where an export goes and writes it through the safe writer.
     bool writeExport(const FileDialogRequest& request, const QByteArray& bytes);
     // Notes what the document's file holds, as read or written here.

@@ -4,6 +4,7 @@
 // what the writers take from the shared state and what the readers hand back before anything
 // of the open document changes.
 
+#include "model/DocumentLife.h"
 #include "text/LongWords.h"
 
 #include <QString>
@@ -135,12 +136,7 @@ inline constexpr qint64 kOpenFormatMostBytes = 1024 * 1024;
 
 // What an open-format file gives the program: the words and clues that become the word list
 // (the grid itself is laid out again by the engine), and the texts that come across.
-struct ImportedPuzzle {
-    QStringList words;
-    QStringList clues;
-    QString title;
-    QString author;
-    QString intro;
+struct ImportedPuzzle : ImportedCrossword {
     bool wordSearch = false;
     // The words too long for the word list, and those met again, to be named.
     ListLeftOut leftOut;

@@ -51,6 +51,7 @@ void Globals::applyStartValues() {
     wordplacement = 0;
     totalwords = 0;
     wcnt = 0;
+    loadpuzzle = 0;
     noteForSaving(*this, SaveEvent::Started);
     wordir(0) = 2;
     wordir(1) = 4;

@@ -6,6 +6,7 @@
 #include "text/Messages.h"
 #include "host/ui/SaveprogressWnd.h"
 #include "model/ManualPlacement.h"
+#include "model/DocumentLife.h"
 #include "documents/FileTypes.h"
 #include "documents/OpenPuzzle.h"
 #include "host/DocumentRoutines.h"
@@ -113,18 +114,14 @@ bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts) {
     const QString savevolfile = g.savevolfile;
     const QString savevolfileold = g.savevolfileold;
     const QString currentfile = g.currentfile;
-    const bool gsavecrossword = g.gsavecrossword;
-    const bool srego = g.srego;
-    const bool sarego = g.sarego;
+    const SaveMarks marks = saveMarksOf(g);
     const QString title = window.title();
     g.savevolfile.clear(); // so that the writer always asks where the player file goes
     parts.SavePQV2();
     g.savevolfile = savevolfile;
     g.savevolfileold = savevolfileold;
     g.currentfile = currentfile;
-    g.gsavecrossword = gsavecrossword;
-    g.srego = srego;
-    g.sarego = sarego;
+    restoreSaveMarks(g, marks);
     window.setTitle(title);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
 #include "model/DocumentLife.h"
+#include "model/SaveMarks.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
 #include "kinds/Instruct.h"
@@ -193,7 +194,7 @@ SaveResult Documents::save(bool always) {
     g.currentdir = target;
     g.currentfile = QFileInfo(target).fileName();
     view_.setTitle(windowTitle(g.currentfile));
-    markWritten(g);
+    noteForSaving(g, SaveEvent::AtSavedStep);
     view_.markDocumentSaved();
     return SaveResult::Saved;
 }
@@ -348,7 +349,7 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
     g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
                                            : QFileInfo(originalFile).fileName();
     view_.setTitle(windowTitle(g.currentfile));
-    markRecoveredUnsaved(g);
+    noteForSaving(g, SaveEvent::RecoveredFromCopy);
     view_.startEditHistory(false);
     view_.scheduleMenuRefresh();
     return true;

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/ManualPlacement.h"
 #include "model/ReadingWay.h"
+#include "model/SaveMarks.h"
 #include "text/App.h"
 
 namespace qv {
@@ -246,28 +247,7 @@ void takeImportedCrossword(PuzzleDocument& doc, const ImportedCrossword& crosswo
     tellLists(doc, true);
     tellPlacedCaption(doc);
     tellUnusedCaption(doc);
-    doc.gsavecrossword = true;
-    doc.srego = true;
-    doc.sarego = true;
-}
-
-void markRecoveredUnsaved(PuzzleDocument& doc) {
-    doc.gsavecrossword = true;
-    doc.srego = true;
-    doc.sarego = true;
-}
-
-void markWritten(PuzzleDocument& doc) {
-    doc.srego = false;
-    doc.gsavecrossword = false;
-}
-
-SaveMarks saveMarksOf(const PuzzleDocument& doc) { return SaveMarks{doc.gsavecrossword, doc.srego, doc.sarego}; }
-
-void restoreSaveMarks(PuzzleDocument& doc, const SaveMarks& marks) {
-    doc.gsavecrossword = marks.gsavecrossword;
-    doc.srego = marks.srego;
-    doc.sarego = marks.sarego;
+    noteForSaving(doc, SaveEvent::WordsReplaced);
 }
 
 SaveUnderway::SaveUnderway(Globals& g) : g_(g) { g_.stophighlight = true; }

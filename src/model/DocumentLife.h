@@ -52,23 +52,6 @@ struct ImportedCrossword {
 // Save As are enabled. Tells the observer the lists and their captions.
 void takeImportedCrossword(PuzzleDocument& doc, const ImportedCrossword& crossword);
 
-// A puzzle recovered from a copy holds changes its file lacks: it is unsaved, Save and
-// Save As enabled.
-void markRecoveredUnsaved(PuzzleDocument& doc);
-
-// The puzzle has been written to its file: nothing is unsaved and Save waits for a change.
-void markWritten(PuzzleDocument& doc);
-
-// Save's and Save As's enabling and the unsaved-changes mark, as they stand: kept across a
-// step that must not change them (a player file is a copy handed out, not the puzzle's save).
-struct SaveMarks {
-    bool gsavecrossword = false;
-    bool srego = false;
-    bool sarego = false;
-};
-SaveMarks saveMarksOf(const PuzzleDocument& doc);
-void restoreSaveMarks(PuzzleDocument& doc, const SaveMarks& marks);
-
 // While a save runs the grid view draws no highlight.
 class SaveUnderway {
 public:

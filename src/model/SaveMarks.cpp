@@ -23,6 +23,7 @@ void noteForSaving(PuzzleDocument& doc, SaveEvent event) {
         doc.srego = true;
         return;
     case SaveEvent::WordsReplaced:
+    case SaveEvent::RecoveredFromCopy:
         doc.gsavecrossword = true;
         doc.srego = true;
         doc.sarego = true;
@@ -53,6 +54,14 @@ void noteForSaving(PuzzleDocument& doc, SaveEvent event) {
         doc.loadpuzzle = 1;
         return;
     }
+}
+
+SaveMarks saveMarksOf(const PuzzleDocument& doc) { return SaveMarks{doc.gsavecrossword, doc.srego, doc.sarego}; }
+
+void restoreSaveMarks(PuzzleDocument& doc, const SaveMarks& marks) {
+    doc.gsavecrossword = marks.gsavecrossword;
+    doc.srego = marks.srego;
+    doc.sarego = marks.sarego;
 }
 
 } // namespace qv

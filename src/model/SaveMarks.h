@@ -23,6 +23,9 @@ enum class SaveEvent {
     PuzzleEdited,
     // Words taken out of the grid or a whole list read in: unsaved, Save and Save As enabled.
     WordsReplaced,
+    // A puzzle recovered from a copy holds changes its file lacks: unsaved, Save and Save As
+    // enabled.
+    RecoveredFromCopy,
     // An edit made in a window or a list taken whole (the word list editor, the clue editor's
     // OK, a delete confirmed, a new grid size, dictionary words, a list pasted from the
     // clipboard, a word readied for manual placement): unsaved, Save enabled, the save step due.
@@ -43,5 +46,15 @@ enum class SaveEvent {
 };
 
 void noteForSaving(PuzzleDocument& doc, SaveEvent event);
+
+// Save's and Save As's enabling and the unsaved-changes mark, as they stand: kept across a
+// step that must not change them (a player file is a copy handed out, not the puzzle's save).
+struct SaveMarks {
+    bool gsavecrossword = false;
+    bool srego = false;
+    bool sarego = false;
+};
+SaveMarks saveMarksOf(const PuzzleDocument& doc);
+void restoreSaveMarks(PuzzleDocument& doc, const SaveMarks& marks);
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "host/ui/SaveprogressWnd.h"
 #include "model/ManualPlacement.h"
 #include "model/DocumentLife.h"
+#include "model/SaveMarks.h"
 #include "documents/FileTypes.h"
 #include "documents/OpenPuzzle.h"
 #include "host/DocumentRoutines.h"

@@ -2,7 +2,7 @@
 #include "text/App.h"
 
 #include "model/Globals.h"
-#include "model/WordEntries.h"
+#include "model/WordListEdits.h"
 #include "platform/TextLines.h"
 #include "wordlists/ClueDictionary.h"
 #include "wordlists/ListText.h"
@@ -13,26 +13,9 @@
 namespace qv {
 
 namespace {
-bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 void markChanged(PuzzleDocument& g) {
     g.gsavecrossword = true;
     g.srego = true;
-}
-
-// Gives placed word `j`'s clue to the word-list entry it stands for (placedEntries): the
-// entries of the word's other copies, placed or not, keep their own clues. A copy without an
-// entry of its own (a word placed twice from one entry) gives its clue to every entry of the
-// word, as a later copy always has.
-void copyToWordList(PuzzleDocument& g, const PlacedEntries& owners, int j) {
-    const std::size_t copy = static_cast<std::size_t>(j);
-    if (const int own = copy < owners.entryOf.size() ? owners.entryOf[copy] : 0; own != 0) {
-        g.clues(own) = g.clist(j);
-        return;
-    }
-    for (int k = 1; k <= g.wcnt; ++k)
-        if (sameWord(g.words(k), g.list(j)))
-            g.clues(k) = g.clist(j);
 }
 } // namespace
 
@@ -52,10 +35,7 @@ QString ClueEntry::position() const {
 void ClueEntry::store(const QString& areaText) {
     Globals& g = state_;
     // A clue pasted from elsewhere may hold a page break or another control character.
-    const QString text = withoutControls(oneLine(areaText));
-    const PlacedEntries owners = placedEntries(g);
-    g.clist(cluecnt) = text;
-    copyToWordList(g, owners, cluecnt);
+    replacePlacedClue(g, cluecnt, withoutControls(oneLine(areaText)), ClueReach::PlacedWordAndEntry);
 }
 
 void ClueEntry::next(const QString& areaText) {
@@ -73,12 +53,7 @@ void ClueEntry::previous(const QString& areaText) {
 }
 
 void ClueEntry::clearAll() {
-    Globals& g = state_;
-    const PlacedEntries owners = placedEntries(g);
-    for (int k = 1; k <= g.totalwords; ++k) {
-        g.clist(k).clear();
-        copyToWordList(g, owners, k);
-    }
+    clearPlacedClues(state_);
     result.clear();
 }
 
@@ -88,9 +63,7 @@ void ClueEntry::ok(const QString& areaText) {
     g.srego = true;
     g.saveaction = 2;
     store(areaText);
-    const PlacedEntries owners = placedEntries(g);
-    for (int j = 1; j <= g.totalwords; ++j)
-        copyToWordList(g, owners, j);
+    giveCluesToWordList(g);
     g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
 }
 
@@ -104,7 +77,7 @@ bool ClueEntry::search() {
         result = found;
         return false;
     }
-    state_.clist(cluecnt) = withoutControls(oneLine(found));
+    replacePlacedClue(state_, cluecnt, withoutControls(oneLine(found)), ClueReach::PlacedWord);
     markChanged(state_);
     return true;
 }
@@ -121,7 +94,7 @@ void ClueEntry::searchAll() {
             ++misses;
             continue;
         }
-        g.clist(i) = withoutControls(oneLine(found));
+        replacePlacedClue(g, i, withoutControls(oneLine(found)), ClueReach::PlacedWord);
         changed = true;
     }
     if (changed)

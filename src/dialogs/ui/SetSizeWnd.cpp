@@ -6,6 +6,7 @@
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
 #include "model/PuzzleDocument.h"
+#include "model/WordListEdits.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"

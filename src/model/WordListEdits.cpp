@@ -173,6 +173,8 @@ void clearPlacedClues(PuzzleDocument& doc) {
     }
 }
 
+void countPlacedRows(PuzzleDocument& doc, int rows) { doc.totalwords = std::clamp(rows, 0, kLastEntry); }
+
 void countPreviewLines(PuzzleDocument& doc, qsizetype lines) {
     doc.wcnt = static_cast<int>(std::clamp<qsizetype>(lines, 0, kLastEntry));
 }

@@ -74,6 +74,10 @@ void placedCluesFromWordList(PuzzleDocument& doc);
 // Every placed word's clue is emptied, and so is the clue of the entry it stands for.
 void clearPlacedClues(PuzzleDocument& doc);
 
+// The placed list was refilled from another list's rows: the placed count follows the rows
+// (never past the word tables), the placed words' tables staying as they are.
+void countPlacedRows(PuzzleDocument& doc, int rows);
+
 // While the word/clue import's preview shows a file's lines, the word count stands for the
 // lines handed to it (never more than the word table holds), the words staying as they were;
 // the preview's OK replaces the list, and ending it otherwise gives the count kept at the

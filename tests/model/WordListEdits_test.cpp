@@ -174,14 +174,18 @@ TEST_F(WordListEdits, PlacedCluesReachTheirOwnEntries) {
     EXPECT_TRUE(g.clist(3).isEmpty());
 }
 
-TEST_F(WordListEdits, ThePreviewsCountStaysWithinTheTable) {
+// The counts that follow rows shown elsewhere (the import preview's lines, the placed list's
+// rows) stay within the word tables, which every later reader indexes by them.
+TEST_F(WordListEdits, CountsOfRowsStayWithinTheTables) {
     const struct {
-        qsizetype lines;
+        int rows;
         int count;
     } cases[] = {{0, 0}, {3, 3}, {200, 200}, {250, 200}};
     for (const auto& c : cases) {
-        countPreviewLines(g, c.lines);
-        EXPECT_EQ(g.wcnt, c.count) << c.lines;
+        countPreviewLines(g, c.rows);
+        EXPECT_EQ(g.wcnt, c.count) << c.rows;
+        countPlacedRows(g, c.rows);
+        EXPECT_EQ(g.totalwords, c.count) << c.rows;
     }
 }
 

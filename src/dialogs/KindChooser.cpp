@@ -2,7 +2,7 @@
 
 #include "text/App.h"
 #include "model/PuzzleDocument.h"
-#include "model/SecondSetStart.h"
+#include "model/WordListEdits.h"
 #include "kinds/PuzzleKinds.h"
 
 #include <algorithm>

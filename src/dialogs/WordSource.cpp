@@ -2,7 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
-#include "model/SecondSetStart.h"
+#include "model/WordListEdits.h"
 #include "kinds/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 

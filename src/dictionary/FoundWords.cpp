@@ -8,7 +8,6 @@
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
-#include "model/SecondSetStart.h"
 #include "model/WordListEdits.h"
 #include "model/WordOrders.h"
 #include "platform/Random.h"

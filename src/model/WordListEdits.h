@@ -3,13 +3,14 @@
 #include "model/PuzzleDocument.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace qv {
 
-// The edits a teacher makes to the word list, the placed words' clues and the unused list,
-// whichever window or reader they come from. The document is their owner: the windows and
+// The edits a teacher makes to the word list, the placed words' clues, the unused list and
+// the second data set's lists, whichever window, reader or dictionary they come from. The document is their owner: the windows and
 // readers say what happened here, and these keep the tables and their counts in step.
 
 // One entry of the word list: a word and its clue.
@@ -83,6 +84,52 @@ void countPlacedRows(PuzzleDocument& doc, int rows);
 // the preview's OK replaces the list, and ending it otherwise gives the count kept at the
 // start back through here.
 void countPreviewLines(PuzzleDocument& doc, qsizetype lines);
+
+// ---- The second data set ----------------------------------------------------------------
+
+// How the second data set (the find-a-word kinds, the clue-less crossword, the word games)
+// starts: from the crossword's placed words or word list, from a word-list file, or from
+// the dictionary's found words. The document is its owner; the word source window, the
+// readers and the dictionary say where the words come from.
+
+// Which count the placed words set, and whether an earlier set is emptied first.
+enum class FromPlacedWords {
+    // The words, the list and the word count all become the placed words.
+    Counted,
+    // Everything an earlier, longer set held is emptied first; the word count stays.
+    Fresh,
+};
+// The placed words in placement order become the second data set: each stands as its word
+// and in its list, with the placed word's clue as its clue; the list's count becomes the
+// placed count.
+void secondSetFromPlacedWords(PuzzleDocument& doc, FromPlacedWords how);
+
+enum class FromWordList {
+    WordsOnly,           // the words, the clues and the list's count stay as they were
+    WordsCountingPlaced, // the words; the list's count becomes the placed count
+    WordsAndClues,       // the words with their clues; the list's count becomes the placed count
+};
+// The crossword's word list becomes the second data set's words (its word count the list's).
+void secondSetFromWordList(PuzzleDocument& doc, FromWordList how);
+
+// A word-list file's words become the second data set's words, with nothing of an earlier set
+// left (words, list, clues, the clues shown).
+void secondSetFromFile(PuzzleDocument& doc, const QStringList& words);
+
+// The second data set's words become the word game's list as they stand.
+void listSecondSetWords(PuzzleDocument& doc);
+
+// The dictionary's found words become the second data set's words. `withClues` gives each its
+// clue (an empty one clears it), else the clues stay as they were; `asList` (a word game)
+// makes them the list the game prints from too.
+void secondSetFromFoundWords(PuzzleDocument& doc, const std::vector<WordListEntry>& found, bool withClues,
+                             bool asList);
+
+// The kind chooser was cancelled: the second data set's words, list and clues are emptied as
+// far as the placed words reach.
+void forgetSecondSetWords(PuzzleDocument& doc);
+
+// ---- Snapshots ---------------------------------------------------------------------------
 
 // The word list, its clues, the placed words and their clues, and both counts, as they stood
 // when taken: the word-list editor changes the puzzle only on OK, Cancel puts this back.

@@ -7,7 +7,6 @@
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
-#include "model/SecondSetStart.h"
 #include "model/WordListEdits.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"

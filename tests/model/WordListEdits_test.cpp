@@ -1,4 +1,3 @@
-#include "model/SecondSetStart.h"
 #include "model/WordListEdits.h"
 
 #include "support/PuzzleFixture.h"

@@ -213,17 +213,18 @@ TEST_F(WordListEdits, TheSecondSetStartsFromTheCrossword) {
         int fwcnt;
         int ftotalwords;
         bool listed;
+        bool restEmptied;
     } cases[] = {
         {"placed words, counted", [this] { secondSetFromPlacedWords(g, FromPlacedWords::Counted); }, {"DOG", "CAT"},
-         {"friend", "pet"}, 2, 2, true},
+         {"friend", "pet"}, 2, 2, true, false},
         {"placed words, fresh", [this] { secondSetFromPlacedWords(g, FromPlacedWords::Fresh); }, {"DOG", "CAT"},
-         {"friend", "pet"}, 9, 2, true},
+         {"friend", "pet"}, 9, 2, true, true},
         {"word list only", [this] { secondSetFromWordList(g, FromWordList::WordsOnly); }, {"CAT", "DOG", "EMU"},
-         {"old", "old", "old"}, 3, 7, false},
+         {"old", "old", "old"}, 3, 7, false, false},
         {"word list, counting placed", [this] { secondSetFromWordList(g, FromWordList::WordsCountingPlaced); },
-         {"CAT", "DOG", "EMU"}, {"old", "old", "old"}, 3, 2, false},
+         {"CAT", "DOG", "EMU"}, {"old", "old", "old"}, 3, 2, false, false},
         {"word list with clues", [this] { secondSetFromWordList(g, FromWordList::WordsAndClues); },
-         {"CAT", "DOG", "EMU"}, {"pet", "friend", "bird"}, 3, 2, false},
+         {"CAT", "DOG", "EMU"}, {"pet", "friend", "bird"}, 3, 2, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +249,7 @@ TEST_F(WordListEdits, TheSecondSetStartsFromTheCrossword) {
         EXPECT_EQ(g.ftotalwords, c.ftotalwords);
         EXPECT_EQ(g.flist(1), c.listed ? QStringLiteral("DOG") : QStringLiteral("OLD"));
         // Only a fresh start empties what lies past the new words.
-        EXPECT_EQ(g.fwords(9), std::string(c.name) == "placed words, fresh" ? QString() : QStringLiteral("OLD"));
+        EXPECT_EQ(g.fwords(9), c.restEmptied ? QString() : QStringLiteral("OLD"));
     }
 }
 

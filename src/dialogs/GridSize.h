@@ -26,11 +26,6 @@ struct GridSizeChange {
 // shows the size and lays the words out again.
 GridSizeChange setGridSize(PuzzleDocument& doc, const QString& columnsText, const QString& rowsText);
 
-// After the words were laid out again in the new grid: a word that found no place there
-// and is on neither list (a word longer than a side, which the layout passes over) joins
-// the unused list, so that every word of the word list stays in sight.
-void keepUnplacedWords(PuzzleDocument& doc);
-
 // The size field's text: columns, " x ", rows.
 QString gridSizeText(const PuzzleDocument& doc);
 

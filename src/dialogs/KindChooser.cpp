@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "model/PuzzleDocument.h"
+#include "model/WordListEdits.h"
 #include "kinds/PuzzleKinds.h"
 
 #include <algorithm>
@@ -23,12 +24,7 @@ void confirmPickedKind(PuzzleDocument& doc) {
 }
 
 void cancelKindChoice(PuzzleDocument& doc) {
-    const int last = std::min(doc.totalwords, doc.flist.upper());
-    for (int i = 0; i <= last; ++i) {
-        doc.flist(i).clear();
-        doc.fclues(i).clear();
-        doc.fwords(i).clear();
-    }
+    forgetSecondSetWords(doc);
     doc.worksheet = PuzzleKind::StandardCrossword;
 }
 

@@ -5,6 +5,7 @@
 #include "model/LetterCase.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
+#include "model/WordListEdits.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "wordlists/ListText.h"
@@ -48,24 +49,6 @@ QString editorImportWord(const QString& rawLine) {
     return out;
 }
 
-void WordListSnapshot::take(const PuzzleDocument& g) {
-    words_ = g.words;
-    clues_ = g.clues;
-    list_ = g.list;
-    clist_ = g.clist;
-    wcnt_ = g.wcnt;
-    totalwords_ = g.totalwords;
-}
-
-void WordListSnapshot::restore(PuzzleDocument& g) const {
-    g.words = words_;
-    g.clues = clues_;
-    g.list = list_;
-    g.clist = clist_;
-    g.wcnt = wcnt_;
-    g.totalwords = totalwords_;
-}
-
 bool WordListEditor::full() const {
     const int held = std::max(static_cast<int>(rows_.size()), state_.editlistbox ? state_.wcnt : 0);
     return held >= kEditorWordLimit;
@@ -96,8 +79,7 @@ WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
     rows_ << t;
     rowClues_ << QString();
     if (g.editlistbox) {
-        ++g.wcnt;
-        g.words(g.wcnt) = t;
+        appendToWordList(g, {{t, QString()}});
         cpick = g.wcnt;
     } else {
         cpick = static_cast<int>(rows_.size());
@@ -109,24 +91,7 @@ void WordListEditor::remove(int row) {
     if (row < 0 || row >= rows_.size())
         return;
     Globals& g = state_;
-    const QString s = rows_[row];
-    for (int i = 1; i <= g.wcnt; ++i) {
-        if (!sameWord(g.words(i), s))
-            continue;
-        for (int k = i; k < g.wcnt; ++k) {
-            g.words(k) = g.words(k + 1);
-            g.clues(k) = g.clues(k + 1);
-        }
-        g.words(g.wcnt).clear();
-        g.clues(g.wcnt).clear();
-        --g.wcnt;
-        break;
-    }
-    for (int k = 1; k <= g.totalwords; ++k) {
-        g.list(k).clear();
-        g.clist(k).clear();
-    }
-    g.totalwords = 0;
+    removeWordForRelayout(g, rows_[row]);
     rows_.removeAt(row);
     if (row < rowClues_.size())
         rowClues_.removeAt(row);
@@ -144,9 +109,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
     const QString o = rows_[row];
     rows_[row] = n;
     if (g.editlistbox)
-        for (int i = 1; i <= g.wcnt; ++i)
-            if (sameWord(g.words(i), o))
-                g.words(i) = n;
+        renameWordListEntries(g, o, n);
     return true;
 }
 
@@ -155,11 +118,7 @@ void WordListEditor::removeAll() {
     rows_.clear();
     rowClues_.clear();
     g.editlistbox = true;
-    for (int i = 1; i <= g.wcnt; ++i) {
-        g.clues(i).clear();
-        g.words(i).clear();
-    }
-    g.wcnt = 0;
+    replaceWordList(g, {});
 }
 
 WordListEditor::ImportResult WordListEditor::importLines(const QStringList& lines) {
@@ -178,8 +137,7 @@ WordListEditor::ImportResult WordListEditor::importLines(const QStringList& line
         }
         rows_ << w;
         rowClues_ << QString();
-        ++g.wcnt;
-        g.words(g.wcnt) = w;
+        appendToWordList(g, {{w, QString()}});
         ++result.added;
     }
     return result;
@@ -191,7 +149,7 @@ void WordListEditor::apply(Window& host) {
     // earlier one takes no entry. Each row takes its own clue along, so a row left out does
     // not hand its clue to the word after it.
     QStringList taken;
-    QStringList takenClues;
+    std::vector<WordListEntry> entries;
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         const QString c = rows_[i].trimmed();
         if (c.isEmpty() || checkforduplicates(taken, c))
@@ -201,18 +159,9 @@ void WordListEditor::apply(Window& host) {
         if (taken.size() >= WordTable<QString>::upper())
             break;
         taken << c;
-        takenClues << rowClues_.value(i);
+        entries.push_back({c, rowClues_.value(i)});
     }
-    g.wcnt = static_cast<int>(taken.size());
-    for (int i = 0; i < g.wcnt; ++i) {
-        g.words(i + 1) = taken[i];
-        g.clues(i + 1) = takenClues[i];
-    }
-    // Nothing of a longer list stays past its end, where the next word typed would find it.
-    for (int i = g.wcnt + 1; i <= WordTable<QString>::upper(); ++i) {
-        g.words(i).clear();
-        g.clues(i).clear();
-    }
+    replaceWordList(g, entries);
     g.editlistbox = false;
     WaitCursor wait;
     g.resetwordsWithinShape();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "model/WordListEdits.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,24 +18,6 @@ inline constexpr int kEditorWordLimit = 199;
 // blank, trimmed and upper-cased, 2 to 25 characters long, then without TABs and the marks
 // ! " # $ % & ' ( ) * + , . / : ; < = > ? @. Empty when the line gives no word.
 QString editorImportWord(const QString& line);
-
-// The puzzle's word list and placed words as they stood when the editor opened. Only OK
-// changes the puzzle: Cancel and the close box put this back.
-class WordListSnapshot {
-public:
-    // Takes the word list, clues, placed words and counts of `doc`.
-    void take(const PuzzleDocument& doc);
-    // Puts them back into `doc`.
-    void restore(PuzzleDocument& doc) const;
-
-private:
-    WordTable<QString> words_;
-    WordTable<QString> clues_;
-    WordTable<QString> list_;
-    WordTable<QString> clist_;
-    int wcnt_ = 0;
-    int totalwords_ = 0;
-};
 
 // The word-list editor's rows and its commands over the shared word list, without widgets.
 // In edit mode (`editlistbox`) the commands keep the word list equal to the rows; in create

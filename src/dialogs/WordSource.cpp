@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
+#include "model/WordListEdits.h"
 #include "kinds/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 
@@ -27,27 +28,6 @@ bool wordListFileAllowed(PuzzleKind pickedKind) {
 
 namespace {
 
-// A count read as the last entry of a word table, kept inside the table.
-int lastEntry(int count) { return std::clamp(count, 0, WordTable<QString>::upper()); }
-
-// The placed words in placement order into the second data set: the same word in the list
-// and the word list, the placed word's clue as its clue.
-void copyPlacedWords(PuzzleDocument& doc) {
-    for (int j = 1; j <= lastEntry(doc.totalwords); ++j) {
-        doc.flist(j) = doc.list(j);
-        doc.fwords(j) = doc.list(j);
-        doc.fclues(j) = doc.clist(j);
-    }
-}
-
-void copyWordList(PuzzleDocument& doc, bool withClues) {
-    for (int j = 1; j <= lastEntry(doc.wcnt); ++j) {
-        doc.fwords(j) = doc.words(j);
-        if (withClues)
-            doc.fclues(j) = doc.clues(j);
-    }
-}
-
 void call(const std::function<void()>& f) {
     if (f)
         f();
@@ -67,41 +47,27 @@ UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instr
     case UseCurrentStep::PlacedWords:
         if (g.totalwords <= 0)
             return UseCurrentOutcome::NoCurrentPuzzle;
-        g.ftotalwords = g.totalwords;
-        g.fwcnt = g.totalwords;
-        copyPlacedWords(g);
+        secondSetFromPlacedWords(g, FromPlacedWords::Counted);
         call(instruct);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::CluelessFromCrossword:
         g.currentclueless = 1;
         call(instruct);
-        g.fwcnt = g.wcnt;
-        g.ftotalwords = g.totalwords;
-        copyWordList(g, false);
+        secondSetFromWordList(g, FromWordList::WordsCountingPlaced);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::WordList:
-        g.fwcnt = g.wcnt;
-        copyWordList(g, false);
+        secondSetFromWordList(g, FromWordList::WordsOnly);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::WordListWithClues:
-        g.fwcnt = g.wcnt;
-        g.ftotalwords = g.totalwords;
-        copyWordList(g, true);
+        secondSetFromWordList(g, FromWordList::WordsAndClues);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::PlacedWordsAfterTexts:
         call(instruct);
-        g.ftotalwords = g.totalwords;
-        g.fwcnt = g.totalwords;
-        copyPlacedWords(g);
+        secondSetFromPlacedWords(g, FromPlacedWords::Counted);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::FreshPlacedWords:
         call(instruct);
-        g.ftotalwords = g.totalwords;
-        // Nothing of an earlier, longer list may stay behind the new one.
-        g.flist.setAll(QString());
-        g.fwords.setAll(QString());
-        g.fclues.setAll(QString());
-        copyPlacedWords(g);
+        secondSetFromPlacedWords(g, FromPlacedWords::Fresh);
         return UseCurrentOutcome::OpenOptions;
     case UseCurrentStep::None:
         break;

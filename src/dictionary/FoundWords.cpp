@@ -10,6 +10,8 @@
 #include "model/Globals.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
+#include "model/WordListEdits.h"
+#include "model/WordOrders.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -29,50 +31,6 @@ void problemUsingDictionary(const PuzzleDocument& doc) {
     doc.observer().showStandardCursor();
     MessageOkCancel(App::kDictionaryError(),
                     App::kDictionaryUseError());
-}
-
-// Orders word-list entries 1..count longest first; entries of equal length keep their order,
-// and the clue tables given move with their words.
-void sortLongestFirst(PuzzleDocument& doc, int count, std::initializer_list<WordTable<QString>*> clueTables) {
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return doc.words(a).size() > doc.words(b).size(); });
-    auto permute = [&](WordTable<QString>& table) {
-        std::vector<QString> moved;
-        moved.reserve(order.size());
-        for (int from : order)
-            moved.push_back(table(from));
-        for (int i = 0; i < count; ++i)
-            table(i + 1) = std::move(moved[static_cast<size_t>(i)]);
-    };
-    permute(doc.words);
-    for (WordTable<QString>* t : clueTables)
-        permute(*t);
-}
-
-// A random arrangement of entries 1..wcnt, exchanging each entry j with the entry the
-// arrangement gives it.
-void shuffleWordList(PuzzleDocument& doc) {
-    const int n = doc.wcnt;
-    doc.ranlist.assign(static_cast<size_t>(n) + 1, 0);
-    for (int k = 1; k <= n; ++k)
-        doc.ranlist[static_cast<size_t>(k)] = k;
-    for (int i = n; i > 0; --i) {
-        const int j = std::min(i, static_cast<int>(rng().next() * (i + 1)));
-        std::swap(doc.ranlist[static_cast<size_t>(i)], doc.ranlist[static_cast<size_t>(j)]);
-    }
-    for (int k = 1; k <= n; ++k) {
-        if (doc.ranlist[static_cast<size_t>(k)] == 0) {
-            doc.ranlist[static_cast<size_t>(k)] = doc.ranlist[0];
-            doc.ranlist[0] = 0;
-        }
-    }
-    for (int j = 1; j <= n; ++j) {
-        const int p = doc.ranlist[static_cast<size_t>(j)];
-        std::swap(doc.words(j), doc.words(p));
-        std::swap(doc.clues(j), doc.clues(p));
-    }
 }
 
 // The clue mark of a meaning from another dictionary than English: " (FR)".
@@ -123,20 +81,18 @@ void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues,
         window.setPictureInGrid(true);
     }
     const QString mark = languageMark(g);
-    const int n = static_cast<int>(taken.size());
-    for (int r = 0; r < n; ++r) {
-        g.words(r + 1) = taken.at(r);
-        g.clues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(taken.at(r)) + mark : QString();
-    }
-    g.wcnt = n;
+    std::vector<WordListEntry> entries;
+    for (const QString& word : taken)
+        entries.push_back({word, wordsAndClues ? g.myDictionary->GetDefinition(word) + mark : QString()});
+    replaceWordList(g, entries);
     closeWindow();
     if (isChineseCode(g.PrintLanguage))
         g.wordplacement = 0;
     g.startpos = 1;
     if (g.wordplacement == 0)
-        sortLongestFirst(g, g.wcnt, {&g.clues});
+        sortWordsByLength(g, 1);
     else if (g.wordplacement == 2)
-        shuffleWordList(g);
+        exchangeWordsAtRandom(g);
     relayCrossword(g, window);
 }
 
@@ -150,20 +106,30 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
     g.worksheet = kind;
     g.lettercase = 1;
     g.gposition = 0;
-    const int n = static_cast<int>(taken.size());
-    for (int r = 0; r < n; ++r) {
-        g.words(r + 1) = taken.at(r);
-        g.clues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(taken.at(r)) : QString();
-        g.clist(r + 1) = g.clues(r + 1);
-    }
-    g.wcnt = n;
+    std::vector<WordListEntry> entries;
+    for (const QString& word : taken)
+        entries.push_back({word, wordsAndClues ? g.myDictionary->GetDefinition(word) : QString()});
+    replaceWordList(g, entries);
     closeWindow();
-    sortLongestFirst(g, g.wcnt, {&g.clues, &g.clist});
+    sortWordsByLength(g, 1);
+    // The placed clues start as the word list's, row by row.
+    placedCluesFromWordList(g);
     relistWords(g);
     pointer.restore();
     showChangedPuzzle(g, window);
     Instruct(g);
     return kind;
+}
+
+bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
+    switch (kind.secondSetClues) {
+    case SecondSetClues::Always:
+        return true;
+    case SecondSetClues::Chosen:
+        return wordsAndClues;
+    default:
+        return false;
+    }
 }
 
 // Answers the kind whose print options window opens next.
@@ -177,29 +143,11 @@ PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const
     if (kind.showsPictureWithFoundWords)
         window.setPictureInGrid(false);
     const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
-    const int n = static_cast<int>(taken.size());
-    for (int r = 0; r < n; ++r) {
-        const QString& w = taken.at(r);
-        g.fwords(r + 1) = w;
-        if (wordGame)
-            g.flist(r + 1) = w;
-        switch (kind.secondSetClues) {
-        case SecondSetClues::Empty:
-            g.fclues(r + 1).clear();
-            break;
-        case SecondSetClues::Untouched:
-            break;
-        case SecondSetClues::Always:
-            g.fclues(r + 1) = g.myDictionary->GetDefinition(w);
-            break;
-        case SecondSetClues::Chosen:
-            g.fclues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(w) : QString();
-            break;
-        }
-    }
-    g.fwcnt = n;
-    if (wordGame)
-        g.ftotalwords = n;
+    const bool meanings = needsMeanings(kind, wordsAndClues);
+    std::vector<WordListEntry> found;
+    for (const QString& w : taken)
+        found.push_back({w, meanings ? g.myDictionary->GetDefinition(w) : QString()});
+    secondSetFromFoundWords(g, found, kind.secondSetClues != SecondSetClues::Untouched, wordGame);
     closeWindow();
     if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
         Instruct(g);
@@ -209,17 +157,6 @@ PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const
     if (kind.textsAfterFoundWords)
         Instruct(g);
     return kind.kind;
-}
-
-bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
-    switch (kind.secondSetClues) {
-    case SecondSetClues::Always:
-        return true;
-    case SecondSetClues::Chosen:
-        return wordsAndClues;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -282,16 +219,14 @@ void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Wind
     const int room = std::max(0, kMaxFoundWords - g.wcnt);
     const int k = std::min(room, static_cast<int>(usable.size()));
     const QString mark = languageMark(g);
-    for (int i = 0; i < k; ++i) {
-        const int p = g.wcnt + 1 + i;
-        g.words(p) = usable.at(i);
-        g.clues(p) = wordsAndClues ? g.myDictionary->GetDefinition(usable.at(i)) + mark : QString();
-    }
-    g.wcnt += k;
+    std::vector<WordListEntry> extra;
+    for (int i = 0; i < k; ++i)
+        extra.push_back({usable.at(i), wordsAndClues ? g.myDictionary->GetDefinition(usable.at(i)) + mark : QString()});
+    appendToWordList(g, extra);
     g.MaxWords = 0;
     g.wordplacement = 0;
     g.startpos = 1;
-    sortLongestFirst(g, g.wcnt, {&g.clues});
+    sortWordsByLength(g, 1);
     relayCrossword(g, window);
     window.recordEdit("kStepAddWords", EditStep::Layout);
     closeWindow();

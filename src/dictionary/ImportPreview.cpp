@@ -7,6 +7,7 @@
 #include "model/ReadingWay.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
+#include "model/WordListEdits.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 #include "text/PrintOrder.h"
@@ -389,13 +390,10 @@ std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, ListLe
 }
 
 void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, ListLeftOut* leftOut) {
-    const std::vector<PreviewRow> taken = importedRows(rows, leftOut);
-    g.wcnt = static_cast<int>(taken.size());
-    g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
-    for (int i = 1; i <= g.wcnt; ++i) {
-        g.words(i) = taken[static_cast<size_t>(i - 1)].word;
-        g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
-    }
+    std::vector<WordListEntry> taken;
+    for (const PreviewRow& row : importedRows(rows, leftOut))
+        taken.push_back({row.word, row.clue});
+    replaceWordList(g, taken);
     noteSelection(g, SelectionEvent::GridRedrawn);
     g.resetwords();
     tellWordsAgainstLayout(g);

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "text/PrintOrder.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,28 @@ void removeEmptyEntries(PuzzleDocument& g) {
         g.clues(g.wcnt).clear();
         --g.wcnt;
     }
+}
+
+// A random arrangement of entries 1..wcnt into `ranlist`: all wcnt + 1 entries shuffled,
+// entry 0 included, then the 0 moved back to entry 0.
+const std::vector<int>& drawOrder(PuzzleDocument& g) {
+    const int wcnt = g.wcnt;
+    std::vector<int>& ranlist = g.ranlist;
+    ranlist.assign(static_cast<std::size_t>(wcnt) + 1, 0);
+    for (int j = 1; j <= wcnt; ++j)
+        ranlist[static_cast<std::size_t>(j)] = j;
+    for (int i = wcnt; i >= 1; --i) {
+        // A source that gives 1 itself still draws an entry of the list.
+        const int j = std::min(i, rng().upTo(i + 1) - 1);
+        std::swap(ranlist[static_cast<std::size_t>(i)], ranlist[static_cast<std::size_t>(j)]);
+    }
+    for (int k = 1; k <= wcnt; ++k) {
+        if (ranlist[static_cast<std::size_t>(k)] == 0) {
+            ranlist[static_cast<std::size_t>(k)] = ranlist[0];
+            ranlist[0] = 0;
+        }
+    }
+    return ranlist;
 }
 
 // The rebuild and what follows it, the same for every order.
@@ -88,26 +111,12 @@ void shuffleWords(PuzzleDocument& g) {
     const int wcnt = g.wcnt;
     if (wcnt <= 0)
         return;
-    std::vector<int>& ranlist = g.ranlist;
-    ranlist.resize(static_cast<std::size_t>(wcnt) + 1, 0);
     for (int i = 0; i <= WordTable<QString>::upper(); ++i) {
         g.flist(i).clear();
         g.fwords(i).clear();
         g.fclues(i).clear();
     }
-    for (int j = 1; j <= wcnt; ++j)
-        ranlist[static_cast<std::size_t>(j)] = j;
-    // Shuffle all wcnt + 1 entries, entry 0 included, then move the 0 back to entry 0.
-    for (int i = wcnt; i >= 1; --i) {
-        const int j = rng().upTo(i + 1) - 1;
-        std::swap(ranlist[static_cast<std::size_t>(i)], ranlist[static_cast<std::size_t>(j)]);
-    }
-    for (int k = 1; k <= wcnt; ++k) {
-        if (ranlist[static_cast<std::size_t>(k)] == 0) {
-            ranlist[static_cast<std::size_t>(k)] = ranlist[0];
-            ranlist[0] = 0;
-        }
-    }
+    const std::vector<int>& ranlist = drawOrder(g);
     std::vector<QString> tempWords(static_cast<std::size_t>(wcnt) + 1);
     std::vector<QString> tempClues(static_cast<std::size_t>(wcnt) + 1);
     for (int l = 1; l <= wcnt; ++l) {
@@ -117,6 +126,15 @@ void shuffleWords(PuzzleDocument& g) {
     for (int l = 1; l <= wcnt; ++l) {
         g.words(l) = tempWords[static_cast<std::size_t>(l)];
         g.clues(l) = tempClues[static_cast<std::size_t>(l)];
+    }
+}
+
+void exchangeWordsAtRandom(PuzzleDocument& g) {
+    const std::vector<int>& ranlist = drawOrder(g);
+    for (int j = 1; j <= g.wcnt; ++j) {
+        const int p = ranlist[static_cast<std::size_t>(j)];
+        std::swap(g.words(j), g.words(p));
+        std::swap(g.clues(j), g.clues(p));
     }
 }
 

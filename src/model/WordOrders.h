@@ -20,5 +20,9 @@ void sortWordsAlphabetically(PuzzleDocument& g, int code, const QString& printLa
 // A random order drawn from the program's random source (`ranlist` keeps the draw); the
 // second data set's tables are cleared on the way.
 void shuffleWords(PuzzleDocument& g);
+// The found words' random order: a draw as shuffleWords makes it (`ranlist` keeps it), then
+// each entry j, from the first, exchanged with the entry the draw gives it, its clue along;
+// the second data set stays as it is.
+void exchangeWordsAtRandom(PuzzleDocument& g);
 
 } // namespace qv

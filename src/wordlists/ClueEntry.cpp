@@ -3,7 +3,7 @@
 
 #include "model/Globals.h"
 #include "model/SaveMarks.h"
-#include "model/WordEntries.h"
+#include "model/WordListEdits.h"
 #include "platform/TextLines.h"
 #include "wordlists/ClueDictionary.h"
 #include "wordlists/ListText.h"
@@ -12,25 +12,6 @@
 #include <vector>
 
 namespace qv {
-
-namespace {
-bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// Gives placed word `j`'s clue to the word-list entry it stands for (placedEntries): the
-// entries of the word's other copies, placed or not, keep their own clues. A copy without an
-// entry of its own (a word placed twice from one entry) gives its clue to every entry of the
-// word, as a later copy always has.
-void copyToWordList(PuzzleDocument& g, const PlacedEntries& owners, int j) {
-    const std::size_t copy = static_cast<std::size_t>(j);
-    if (const int own = copy < owners.entryOf.size() ? owners.entryOf[copy] : 0; own != 0) {
-        g.clues(own) = g.clist(j);
-        return;
-    }
-    for (int k = 1; k <= g.wcnt; ++k)
-        if (sameWord(g.words(k), g.list(j)))
-            g.clues(k) = g.clist(j);
-}
-} // namespace
 
 void ClueEntry::open() {
     cluecnt = 1;
@@ -48,10 +29,7 @@ QString ClueEntry::position() const {
 void ClueEntry::store(const QString& areaText) {
     Globals& g = state_;
     // A clue pasted from elsewhere may hold a page break or another control character.
-    const QString text = withoutControls(oneLine(areaText));
-    const PlacedEntries owners = placedEntries(g);
-    g.clist(cluecnt) = text;
-    copyToWordList(g, owners, cluecnt);
+    replacePlacedClue(g, cluecnt, withoutControls(oneLine(areaText)), ClueReach::PlacedWordAndEntry);
 }
 
 void ClueEntry::next(const QString& areaText) {
@@ -69,12 +47,7 @@ void ClueEntry::previous(const QString& areaText) {
 }
 
 void ClueEntry::clearAll() {
-    Globals& g = state_;
-    const PlacedEntries owners = placedEntries(g);
-    for (int k = 1; k <= g.totalwords; ++k) {
-        g.clist(k).clear();
-        copyToWordList(g, owners, k);
-    }
+    clearPlacedClues(state_);
     result.clear();
 }
 
@@ -82,9 +55,7 @@ void ClueEntry::ok(const QString& areaText) {
     Globals& g = state_;
     noteForSaving(g, SaveEvent::ListEdited);
     store(areaText);
-    const PlacedEntries owners = placedEntries(g);
-    for (int j = 1; j <= g.totalwords; ++j)
-        copyToWordList(g, owners, j);
+    giveCluesToWordList(g);
     g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
 }
 
@@ -98,7 +69,7 @@ bool ClueEntry::search() {
         result = found;
         return false;
     }
-    state_.clist(cluecnt) = withoutControls(oneLine(found));
+    replacePlacedClue(state_, cluecnt, withoutControls(oneLine(found)), ClueReach::PlacedWord);
     noteForSaving(state_, SaveEvent::PuzzleEdited);
     return true;
 }
@@ -115,7 +86,7 @@ void ClueEntry::searchAll() {
             ++misses;
             continue;
         }
-        g.clist(i) = withoutControls(oneLine(found));
+        replacePlacedClue(g, i, withoutControls(oneLine(found)), ClueReach::PlacedWord);
         changed = true;
     }
     if (changed)

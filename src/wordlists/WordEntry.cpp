@@ -2,6 +2,7 @@
 
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
+#include "model/WordListEdits.h"
 #include "model/ReadingWay.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
@@ -24,17 +25,15 @@ void addWord(PuzzleDocument& g, Window& host, const QString& word, bool full) {
     PuzzleObserver& o = g.observer();
     {
         WaitCursor pointer;
-        const bool placed = g.placeWord(word) == PuzzleDocument::WordPlaced::InGrid;
+        // A newly typed word starts without a clue (`full`): the placed entry it became, if it
+        // was placed and not set aside on the unused list.
+        placeTypedWord(g, word, full);
         // A first word placed by the start rules ends a word waiting for its click: that
         // word goes back where it came from.
         if (g.waitingword.armed && g.manualmode != 1)
             cancelManualPlacement(g);
         noteSelection(g, SelectionEvent::NewestPlaced);
         if (full) {
-            // A newly typed word starts without a clue: only when the last placed entry is
-            // that word (it may have gone to the unused list instead).
-            if (placed && g.pick >= 1 && g.list(g.pick).compare(word, Qt::CaseInsensitive) == 0)
-                g.clist(g.pick).clear();
             o.showCurrentClue(g.clist(g.pick));
             o.selectLastPlacedRow();
             host.setPuzzleToExport(true);

@@ -9,6 +9,7 @@
 #include "model/ReadingWay.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
+#include "model/WordListEdits.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Progress.h"
@@ -66,9 +67,10 @@ QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().
 // readers finish.
 void newCrossword(PuzzleDocument& g, DocumentRoutines& documents, const QStringList& words) {
     documents.newfw();
-    g.wcnt = static_cast<int>(words.size());
-    for (int i = 0; i < g.wcnt; ++i)
-        g.words(i + 1) = words[i];
+    std::vector<WordListEntry> entries;
+    for (const QString& word : words)
+        entries.push_back({word, QString()});
+    replaceWordList(g, entries);
 }
 
 void finishCrosswordLoad(PuzzleDocument& g, Window& host, const std::function<void()>& beforeRecord = {}) {
@@ -89,7 +91,7 @@ bool handOver(Globals& g, QStringList lines, int separator) {
     g.sseparator = separator;
     // The count is a word count: it never exceeds the word tables, whatever the file holds
     // (the preview takes at most 199 entries anyway).
-    g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
+    countPreviewLines(g, lines.size());
     if (lines.size() > 1)
         sortForPrint(lines, g.PrintLanguage);
     g.tempwc = lines;
@@ -359,15 +361,7 @@ QString LoadFlist(Globals& g, FlistCancel onCancel) {
         }
         tellLeftOut(leftOut);
         g.currentdir = file;
-        for (int k = 1; k <= 200; ++k) {
-            g.fwords(k).clear();
-            g.flist(k).clear();
-            g.fclues(k).clear();
-            g.currfclues(k).clear();
-        }
-        g.fwcnt = static_cast<int>(words.size());
-        for (int i = 0; i < g.fwcnt; ++i)
-            g.fwords(i + 1) = words[i];
+        secondSetFromFile(g, words);
     } else if (onCancel == FlistCancel::KeepAll) {
         return {};
     }
@@ -390,9 +384,7 @@ QString LoadFlist(Globals& g, FlistCancel onCancel) {
         g.SetFwords();
         break;
     case SecondSetLayout::CopyToList:
-        g.ftotalwords = g.fwcnt;
-        for (int k = 1; k <= g.fwcnt; ++k)
-            g.flist(k) = g.fwords(k);
+        listSecondSetWords(g);
         break;
     case SecondSetLayout::None:
         break;
@@ -561,7 +553,7 @@ bool LoadWordClueEncrypted(Globals& g, Window& host) {
     const auto data = readWhole(file);
     if (!data)
         return false;
-    g.wcnt = 0;
+    countPreviewLines(g, 0);
     if (lastThreeUpper(file) == QStringLiteral("RTF"))
         return previewRtfWordClue(g, *data);
     const ListCipher cipher(Bans());
@@ -590,11 +582,10 @@ bool LoadWordClue1(Globals& g) {
         showNotTextError();
         return false;
     }
-    g.wcnt = 0;
     g.importWindows1252 = reader.readWindows1252();
     // Only colon lines count here; the preview is shown even when none was found.
     g.sseparator = lines.isEmpty() ? -1 : 1;
-    g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
+    countPreviewLines(g, lines.size());
     if (lines.size() > 1)
         sortForPrint(lines, g.PrintLanguage);
     g.tempwc = lines;

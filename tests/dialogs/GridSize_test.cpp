@@ -1,4 +1,5 @@
 #include "dialogs/GridSize.h"
+#include "model/WordListEdits.h"
 
 #include "model/Globals.h"
 

@@ -301,6 +301,29 @@ TEST(ImportPreview, AnswersTakeNoInvisibleMarkNorDoubledBlank) {
     }
 }
 
+// OK without a new document (the dictionary window's import) replaces a longer list: nothing of
+// it stays past the rows taken, where the next word typed would take the old entry's clue.
+TEST(ImportPreview, TakenRowsLeaveNothingOfALongerListBehind) {
+    const test::FreshGlobals fresh;
+    Globals& g = globals();
+    g.applyStartValues();
+    const QStringList old = {"CAT", "DOG", "EMU", "GNU"};
+    for (int k = 1; k <= old.size(); ++k) {
+        g.words(k) = old[k - 1];
+        g.clues(k) = QStringLiteral("old clue ") + old[k - 1];
+    }
+    g.wcnt = static_cast<int>(old.size());
+    takeImportedRows(g, {{"OWL", "night bird"}, {"YAK", "ox"}});
+    ASSERT_EQ(g.wcnt, 2);
+    for (int k = 3; k <= old.size(); ++k) {
+        EXPECT_TRUE(g.words(k).isEmpty()) << k;
+        EXPECT_TRUE(g.clues(k).isEmpty()) << k;
+    }
+    g.placeWord(QStringLiteral("BEE"));
+    EXPECT_EQ(g.words(3), QStringLiteral("BEE"));
+    EXPECT_TRUE(g.clues(3).isEmpty());
+}
+
 TEST(ImportPreview, DictionaryTextFollowsTheSkipRules) {
     const struct {
         QString source;

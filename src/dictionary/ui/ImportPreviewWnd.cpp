@@ -11,6 +11,7 @@
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "model/WordListEdits.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/ReadFile.h"
@@ -229,7 +230,7 @@ void ImportPreviewWnd::ProcessTextfile() {
             return;
         }
         g.tempwc = rtfPreviewLines(plain);
-        g.wcnt = static_cast<int>(g.tempwc.size());
+        countPreviewLines(g, g.tempwc.size());
     }
     RawTA->setPlainText(previewRawText(g.tempwc));
 }
@@ -291,7 +292,7 @@ void ImportPreviewWnd::giveCountBack() {
     if (!ended_) {
         Globals& g = state_;
         g.importfile = 0;
-        g.wcnt = window_.oldwcnt();
+        countPreviewLines(g, window_.oldwcnt());
         ended_ = true;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
+#include "model/WordListEdits.h"
 #include "text/PrintOrder.h"
 #include "text/WritingDirection.h"
 
@@ -126,7 +127,7 @@ void MainWindow::enableExportCommands() { setWordsToExport(true); }
 void MainWindow::Display(const QListWidget* list) {
     if (list) {
         placedList_->clear();
-        state_.totalwords = list->count();
+        countPlacedRows(state_, list->count());
         for (int i = 0; i < list->count(); ++i)
             placedList_->addItem(rowFor(list->item(i)->text()));
     }

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/Selection.h"
 #include "model/WordEntries.h"
+#include "model/WordListEdits.h"
 #include "text/App.h"
 
 #include <QApplication>
@@ -26,29 +27,6 @@ namespace {
 bool isDark(const QWidget* w) { return w->palette().color(QPalette::Window).lightness() < 128; }
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// The entry of a table (1..count) that is the `nth` occurrence of `word` (1-based); the last
-// occurrence when there are fewer, 0 when there is none.
-int nthEqual(const WordTable<QString>& table, int count, const QString& word, int nth) {
-    int last = 0;
-    int seen = 0;
-    for (int i = 1; i <= count; ++i) {
-        if (!same(table(i), word))
-            continue;
-        last = i;
-        if (++seen == nth)
-            return i;
-    }
-    return last;
-}
-
-// The word-list entry that placed word `pick` stands for (placedEntries); with none left, the
-// first equal word.
-int entryOfPlacedWord(const PuzzleDocument& g, int pick) {
-    const std::vector<int> entryOf = placedEntries(g).entryOf;
-    const std::size_t copy = static_cast<std::size_t>(pick);
-    return copy < entryOf.size() && entryOf[copy] != 0 ? entryOf[copy] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
-}
 
 } // namespace
 
@@ -106,9 +84,7 @@ void PlacedListController::PlacedList_KeyDown_Backspace() {
     noteSelection(g, SelectionEvent::PlacedRowChosen, list_->currentRow());
     if (answer != QLatin1String("Continue"))
         return;
-    if (g.pick >= 1 && g.pick <= g.totalwords)
-        removeTableEntry(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
-    g.resetwordsWithinShape();
+    removePlacedWord(g, g.pick);
     noteSelection(g, SelectionEvent::NewestPlaced);
     g.observer().clearWordEntry();
     g.observer().focusWordEntry();
@@ -176,8 +152,7 @@ void UnusedListController::removeSelected() {
     int nth = 1;
     for (int r = 0; r < row; ++r)
         nth += same(list_->item(r)->text(), word) ? 1 : 0;
-    removeTableEntry(g.words, &g.clues, g.wcnt, unusedEntry(g, word, nth));
-    removeTableEntry(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
+    removeUnusedWord(g, word, nth);
     delete list_->takeItem(row);
     // The row before the removed one is the unused row in hand.
     noteSelection(g, SelectionEvent::UnusedRowInHand, row - 1);

@@ -172,13 +172,13 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(paren
         });
     };
     // Anagrams and mystery clues show no answer lengths.
-    onSelected(StandardCluesBtn, [this] { chooseWebClues(state_, {1, AnswerLenBox->isChecked()}); });
+    onSelected(StandardCluesBtn, [this] { chooseWebClues(state_, {1, state_.answerlength}); });
     onSelected(AnagramCluesBtn, [this] {
-        chooseWebClues(state_, {2, false});
+        chooseWebClues(state_, {2, state_.answerlength});
         AnswerLenBox->setChecked(false);
     });
     onSelected(MysteryCluesBtn, [this] {
-        chooseWebClues(state_, {3, false});
+        chooseWebClues(state_, {3, state_.answerlength});
         AnswerLenBox->setChecked(false);
     });
     connect(AnswerLenBox, &QCheckBox::toggled, this,

@@ -3,6 +3,7 @@
 #include "platform/TextLines.h"
 #include "preferences/PreferenceChoices.h"
 #include "preferences/PrefsFile.h"
+#include "printoptions/PrintOptions.h"
 
 namespace qv {
 
@@ -46,6 +47,12 @@ void takeSearchTimeWord(Globals& g, const QString& word, bool chosen) {
     g.tempsearchtime = word;
     if (chosen)
         g.searchtime = searchTimeOf(word, g.searchtime);
+}
+
+bool choosePrintLanguageRow(Globals& g, const QString& rowText) {
+    const std::optional<QString> code = printLanguageCodeOf(rowText);
+    g.PrintLanguage = code.value_or(QStringLiteral("Default"));
+    return code.has_value();
 }
 
 PrintSwitches printSwitchesOf(const Globals& g) {

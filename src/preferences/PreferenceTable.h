@@ -295,6 +295,10 @@ int searchTimeOf(const QString& word, int current);
 // chosen it (not merely opened the pop-up on it) the search time follows it.
 void takeSearchTimeWord(Globals& g, const QString& word, bool chosen);
 
+// The print language takes the language of the preferences window's pop-up row `rowText`.
+// For a row the program has no language for it is the default language, and false says so.
+bool choosePrintLanguageRow(Globals& g, const QString& rowText);
+
 // The print switches the preferences window changes at once and puts back on Cancel.
 struct PrintSwitches {
     bool puzzle = false;

@@ -672,13 +672,8 @@ void PreferenceWnd::LanguagePopup_Open() {
 }
 
 void PreferenceWnd::LanguagePopup_Change() {
-    Globals& g = settings_.values();
-    if (const auto code = printLanguageCodeOf(LanguagePopup->currentText())) {
-        g.PrintLanguage = *code;
-        return;
-    }
-    g.PrintLanguage = QStringLiteral("Default");
-    alerts().showPlainMessage(App::kNotAvailable());
+    if (!choosePrintLanguageRow(settings_.values(), LanguagePopup->currentText()))
+        alerts().showPlainMessage(App::kNotAvailable());
 }
 
 void PreferenceWnd::InterfaceLanguagePopup_Open() {

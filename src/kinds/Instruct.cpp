@@ -1,6 +1,7 @@
 #include "kinds/Instruct.h"
 
 #include "model/Globals.h"
+#include "model/PuzzleTitles.h"
 #include "model/ResetHooks.h"
 #include "kinds/PuzzleKinds.h"
 
@@ -17,26 +18,21 @@ void Instruct(Globals& g, TypedTexts typed) {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind)
         return; // no defaults for other codes
-    g.Puzzletitle = QString::fromLatin1(kind->defaultTitle);
-    std::optional<QString> text = kind->instructions.text(g.wordlisttype, g.message, g.PrintLanguage);
+    KindStartingTexts texts{g.worksheet, QString::fromLatin1(kind->defaultTitle),
+                            kind->instructions.text(g.wordlisttype, g.message, g.PrintLanguage),
+                            kind->savesTitleAndInstructions};
     // A word-list style this kind has no instructions for (another kind's style) may keep
     // the kind's own text, never the text of the kind before it.
-    if (!text && g.instructionsKind != g.worksheet)
-        text = kind->instructions.firstStyleText(g.PrintLanguage);
-    if (text)
-        g.instructions = *text;
+    if (!texts.instructions && g.instructionsKind != g.worksheet)
+        texts.instructions = kind->instructions.firstStyleText(g.PrintLanguage);
     const auto& own = typedKindTexts();
     if (const auto it = own.find(g.worksheet); typed == TypedTexts::Keep && it != own.end()) {
         if (it->second.title)
-            g.Puzzletitle = *it->second.title;
+            texts.title = *it->second.title;
         if (it->second.instructions)
-            g.instructions = *it->second.instructions;
+            texts.instructions = *it->second.instructions;
     }
-    g.instructionsKind = g.worksheet;
-    if (kind->savesTitleAndInstructions) {
-        g.saveinstructions = g.instructions;
-        g.savepuzzletitle = g.Puzzletitle;
-    }
+    giveKindStartingTexts(g, texts);
 }
 
 } // namespace qv

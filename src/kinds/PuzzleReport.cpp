@@ -1,6 +1,7 @@
 #include "kinds/PuzzleReport.h"
 
 #include "model/Globals.h"
+#include "model/PrintSheets.h"
 #include "model/ReadingWay.h"
 #include "platform/SaveFile.h"
 #include "report/ReadingLayout.h"
@@ -34,28 +35,6 @@ void callList(Page& page, ListBody list, Printer& printer, const Globals& gl) {
     if (list && page.hasSurface())
         list(page, printer, gl);
 }
-
-// The answer sheet changes the footer and solution switches for its own length; they come
-// back on every way out, an error included, so the next print starts from the user's settings.
-class AnswerSheetSwitches {
-public:
-    explicit AnswerSheetSwitches(Globals& g) : g_(g), border_(g_.printborder), footer_(g_.printfooter) {
-        g_.printfooter = false;
-        g_.solution = 1;
-    }
-    ~AnswerSheetSwitches() {
-        g_.printborder = border_;
-        g_.printfooter = footer_;
-        g_.solution = 0;
-    }
-    AnswerSheetSwitches(const AnswerSheetSwitches&) = delete;
-    AnswerSheetSwitches& operator=(const AnswerSheetSwitches&) = delete;
-
-private:
-    Globals& g_;
-    bool border_;
-    bool footer_;
-};
 
 // The text the first entry of a clue list is likely to show: the clue of its word, or for the
 // other list styles a word-long form, with room for an answer length.
@@ -362,7 +341,8 @@ void PuzzleReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
 void PuzzleReport::drawAnswerSheet(Page& page) {
     const Globals& gl = state_;
     PrintSurface& g = page.g();
-    AnswerSheetSwitches switches(state_);
+    // The answer sheet has no footer of its own; the job is back on the puzzle sheet after it.
+    const AnswerSheetTurn answers(state_);
     // The surface's own step: the page's sheet number stays, and no frame or footer is drawn.
     g.nextSheet();
     const int first = page.BodyFirstLine() + 20;

@@ -2,6 +2,7 @@
 
 #include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
+#include "model/PrintSheets.h"
 #include "platform/SaveFile.h"
 #include "report/SheetPictureSurface.h"
 
@@ -170,13 +171,7 @@ QString sheetFormatSuffix(SheetFormat format) {
 std::vector<QByteArray> drawSheets(Globals& g, SheetFormat format, SheetPages pages, const QPageLayout& layout,
                                    PuzzleKindTable kinds) {
     // The answer sheet is drawn when asked for; the user's own choice comes back after.
-    struct KeepAnswers {
-        Globals& g;
-        bool kept = g.printsolution;
-        ~KeepAnswers() { g.printsolution = kept; }
-    } keep{g};
-    g.printsolution = pages != SheetPages::Puzzle;
-    g.solution = 0; // the report starts on the puzzle sheet
+    const RequestedSheets requested(g, pages != SheetPages::Puzzle);
     std::unique_ptr<ChosenSheets> sink = sinkFor(g, format, pages, layout);
     {
         PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, g, kinds);

@@ -49,27 +49,4 @@ QRectF preferencesWindowFrame(const QRect& mainContent, const QSize& content) {
 
 QString madeWithFooter() { return QStringLiteral("Made with Quorvane"); }
 
-void substituteEmptyTexts(Globals& g) {
-    if (g.acrosstitle.isEmpty())
-        g.acrosstitle = App::kAcross(g.PrintLanguage);
-    if (g.downtitle.isEmpty())
-        g.downtitle = App::kDown(g.PrintLanguage);
-    if (g.footer.isEmpty())
-        g.footer = defaultCreditLine();
-}
-
-void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& down, const QString& footer,
-                            const QString& emptyFooter) {
-    // A pasted line break would split the value across two lines of the preferences file.
-    g.acrosstitle = oneLine(across);
-    g.downtitle = oneLine(down);
-    g.footer = oneLine(footer);
-    if (g.acrosstitle.isEmpty())
-        g.acrosstitle = App::kAcross(g.PrintLanguage);
-    if (g.downtitle.isEmpty())
-        g.downtitle = App::kDown(g.PrintLanguage);
-    if (g.footer.isEmpty())
-        g.footer = emptyFooter;
-}
-
 } // namespace qv

@@ -41,11 +41,4 @@ QRectF preferencesWindowFrame(const QRect& mainContent, const QSize& content);
 // The footer OK puts in place of an empty one (Make Default uses defaultCreditLine()).
 QString madeWithFooter();
 
-// Takes the three texts of the window into the settings, each on one line; an empty heading
-// becomes "Across" or "Down" in the print language, and an empty footer `emptyFooter`.
-void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& down, const QString& footer,
-                            const QString& emptyFooter);
-// The same substitutes for empty settings, as the window puts them in when it opens.
-void substituteEmptyTexts(Globals& g);
-
 } // namespace qv

@@ -291,4 +291,51 @@ void applyPreferenceTableDefaults(Globals& g);
 // The search time of `word` (letter case aside), or `current` for any other word.
 int searchTimeOf(const QString& word, int current);
 
+// The search-time word the preferences window shows becomes the setting; once the user has
+// chosen it (not merely opened the pop-up on it) the search time follows it.
+void takeSearchTimeWord(Globals& g, const QString& word, bool chosen);
+
+// The print language takes the language of the preferences window's pop-up row `rowText`.
+// For a row the program has no language for it is the default language, and false says so.
+bool choosePrintLanguageRow(Globals& g, const QString& rowText);
+
+// The print switches the preferences window changes at once and puts back on Cancel.
+struct PrintSwitches {
+    bool puzzle = false;
+    bool border = false;
+    bool clues = false;
+    bool answers = false;
+};
+PrintSwitches printSwitchesOf(const Globals& g);
+// Puts the switches back as they were, the answer sheet's number twin with its switch.
+void restorePrintSwitches(Globals& g, const PrintSwitches& switches);
+// Ticking the answer sheet prints the puzzle sheet too; a print starts on the puzzle sheet.
+void printAnswersWithPuzzle(Globals& g);
+
+// The heading and footer substitutes for empty settings, as the preferences window puts them
+// in when it opens: "Across" and "Down" in the print language, the credit line.
+void substituteEmptyTexts(Globals& g);
+
+// Takes the three texts of the window into the settings, each on one line; an empty heading
+// becomes "Across" or "Down" in the print language, and an empty footer `emptyFooter`.
+void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& down, const QString& footer,
+                            const QString& emptyFooter);
+
+// What the preferences window keeps in controls of its own, which OK and Make Default take
+// (the controls the table binds are taken through the binding).
+struct PreferenceWindowTexts {
+    QString across;
+    QString down;
+    QString footer;
+    QString playerPassword;
+};
+enum class PreferenceWindowButton {
+    Continue,    // OK: the print colours too; an empty footer becomes madeWithFooter()
+    MakeDefault, // the player password too; an empty footer becomes the credit line
+};
+// Takes the window's palette entries 1..8 (`palette`), the grid position and its texts into
+// the settings (applyHeadingsAndFooter).
+void takePreferenceWindowValues(Globals& g, const Array1<QColor, 10>& palette, int gridPosition,
+                                const PreferenceWindowTexts& texts, PreferenceWindowButton button);
+
 } // namespace qv

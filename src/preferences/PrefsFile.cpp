@@ -150,12 +150,11 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
             // last line, or the credit line the preferences window offers.
             if (const std::optional<QString> footer = in.text(p.longest); footer && !footer->isEmpty()) {
                 g.*p.text = *footer;
-                g.printfooter = true;
+                g.*p.flag = true;
             }
             break;
         case PreferenceType::SearchTime:
-            readInto(g.*p.text, in.text());
-            g.searchtime = searchTimeOf(g.*p.text, g.searchtime);
+            takeSearchTimeWord(g, in.text().value_or(g.*p.text), true);
             break;
         case PreferenceType::KeptFooter:
             if (const std::optional<QString> kept = in.text(p.longest); kept && !kept->isEmpty() && !g.printfooter)

@@ -3,6 +3,7 @@
 #include "render/crossword/ClueLists.h"
 #include "text/App.h"
 #include "text/Messages.h"
+#include "model/PrintSheets.h"
 #include "platform/FileDialogs.h"
 #include "platform/SaveFile.h"
 #include "webexport/PlayableScript.h"
@@ -341,8 +342,7 @@ void ExportHTMLPlayable(Globals& g) {
         return;
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("w.htm")), playableFeedbackPage(g)))
         return;
-    g.solution = 0;
-    g.cluenum();
+    beginWebPage(g, PrintedSheet::Puzzle);
     const WordTable<QString> clueTexts = webClueTexts(g);
     const WebPage gridPage = withShownGrid(g, [&] { return playableGridPage(g, base, clueTexts); });
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), gridPage))
@@ -363,7 +363,7 @@ void ExportHTMLPlayable(Globals& g) {
     const QString solutionPath = fileDialogs().chooseSaveFile(second);
     if (solutionPath.isEmpty())
         return;
-    g.solution = 1;
+    beginWebPage(g, PrintedSheet::Answers);
     savePageOrAlert(solutionPath, withShownGrid(g, [&] { return playableSolutionPage(g); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "text/Messages.h"
+#include "model/PrintSheets.h"
 #include "platform/FileDialogs.h"
 #include "webexport/WebExport.h"
 #include "webexport/WebAccess.h"
@@ -172,11 +173,8 @@ void ExportHTML(Globals& g) {
     if (path.isEmpty())
         return;
     const QFileInfo chosen(path);
-    g.solution = 0;
-    g.cluenum();
+    beginWebPage(g, PrintedSheet::Puzzle, QStringLiteral("Quorvane Puzzle"));
     const WordTable<QString> clueTexts = webClueTexts(g);
-    if (g.Puzzletitle.isEmpty())
-        g.Puzzletitle = QStringLiteral("Quorvane Puzzle");
     if (!savePageOrAlert(path, withShownGrid(g, [&] { return staticPuzzlePage(g, chosen.fileName(), clueTexts); })))
         return;
     g.currentdir = chosen.absolutePath();
@@ -192,7 +190,7 @@ void ExportHTML(Globals& g) {
     const QString solutionPath = fileDialogs().chooseSaveFile(second);
     if (solutionPath.isEmpty())
         return;
-    g.solution = 1;
+    beginWebPage(g, PrintedSheet::Answers);
     if (!savePageOrAlert(solutionPath, withShownGrid(g, [&] { return staticSolutionPage(g); })))
         return;
     g.currentdir = QFileInfo(solutionPath).absolutePath();

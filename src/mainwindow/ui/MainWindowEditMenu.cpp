@@ -8,6 +8,7 @@
 #include "host/SaveStep.h"
 #include "host/Parts.h"
 #include "model/Globals.h"
+#include "model/PrintSheets.h"
 #include "model/RemoveRelocate.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
@@ -21,12 +22,8 @@ namespace qv {
 bool MainWindow::EditSelectAll() { return true; }
 
 bool MainWindow::EditCopytoClipboard() {
-    Globals& g = state_;
-    const int kept = g.numbersize;
-    g.solution = 0;
-    g.numbersize = 10;
+    const PictureCopy copy(state_, PrintedSheet::Puzzle);
     PrintClipboard();
-    g.numbersize = kept;
     return true;
 }
 

@@ -497,10 +497,7 @@ void PreferenceWnd::Event_Open() {
     resetpuzzcolours();
 
     tempgposition = g.gposition;
-    oldx = g.printpuzzle;
-    oldy = g.printborder;
-    oldz = g.printclues;
-    olds = g.printsolution;
+    openingSwitches_ = printSwitchesOf(g);
     binding_->showValues();
 
     substituteEmptyTexts(g);
@@ -525,12 +522,7 @@ void PreferenceWnd::showPage(int tab) {
 }
 
 void PreferenceWnd::CancelBtn_Action() {
-    Globals& g = settings_.values();
-    g.printpuzzle = oldx;
-    g.printborder = oldy;
-    g.printclues = oldz;
-    g.printsolution = olds;
-    g.solution = olds ? 1 : 0;
+    restorePrintSwitches(settings_.values(), openingSwitches_);
     dispose();
     // The switches put back show in the main window and its grid at once.
     window_.repaintWindow();
@@ -538,12 +530,7 @@ void PreferenceWnd::CancelBtn_Action() {
 }
 
 void PreferenceWnd::DefaultBtn_Action() {
-    Globals& g = settings_.values();
-    for (int n = 1; n <= 8; ++n)
-        g.ColourPit(n) = workingColour(n);
-    g.gposition = tempgposition;
-    applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), defaultCreditLine());
-    g.Playerpassword = oneLine(PlayerPasswordEF->text());
+    takeWindowValues(PreferenceWindowButton::MakeDefault);
     binding_->takeShownValues();
     if (!settings_.save()) {
         // What was applied stays applied; only the file is as it was.
@@ -553,15 +540,7 @@ void PreferenceWnd::DefaultBtn_Action() {
 }
 
 void PreferenceWnd::ContinueBtn_Action() {
-    Globals& g = settings_.values();
-    // The colours the sheets print with take the working colours of their palette entries.
-    for (const Preference& p : kPreferences)
-        if (p.type == PreferenceType::Colour)
-            g.*p.colour = workingColour(p.palette);
-    applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), madeWithFooter());
-    g.gposition = tempgposition;
-    for (int n = 1; n <= 8; ++n)
-        g.ColourPit(n) = workingColour(n);
+    takeWindowValues(PreferenceWindowButton::Continue);
     binding_->takeShownValues();
     dispose();
 }
@@ -584,6 +563,14 @@ void PreferenceWnd::resetcolours() {
 QColor& PreferenceWnd::workingColour(int n) {
     QColor* working[] = {&TempP1, &TempP2, &TempP3, &TempP4, &TempP5, &TempP6, &TempP7, &TempP8};
     return *working[n - 1];
+}
+
+void PreferenceWnd::takeWindowValues(PreferenceWindowButton button) {
+    Array1<QColor, 10> palette;
+    for (int n = 1; n <= 8; ++n)
+        palette(n) = workingColour(n);
+    takePreferenceWindowValues(settings_.values(), palette, tempgposition,
+                               {AcrossEF->text(), DownEF->text(), FooterEF->text(), PlayerPasswordEF->text()}, button);
 }
 
 // Working colour n on its swatch and on the parts of the sample that stand for it.
@@ -669,36 +656,24 @@ void PreferenceWnd::pickColour(int n, const QString& prompt) {
 // ---------------------------------------------------------------------------------------
 // Printing Options page
 
-void PreferenceWnd::solutionCheckClicked() {
-    Globals& g = settings_.values();
-    if (g.printsolution)
-        g.printpuzzle = true;
-    g.solution = 0;
-}
+void PreferenceWnd::solutionCheckClicked() { printAnswersWithPuzzle(settings_.values()); }
 
 // ---------------------------------------------------------------------------------------
 // Misc page
 
-void PreferenceWnd::searchTimePopupOpened() { settings_.values().tempsearchtime = searchTimePopup->currentText(); }
-
-void PreferenceWnd::searchTimeChosen() {
-    Globals& g = settings_.values();
-    g.tempsearchtime = searchTimePopup->currentText();
-    g.searchtime = searchTimeOf(g.tempsearchtime, g.searchtime);
+void PreferenceWnd::searchTimePopupOpened() {
+    takeSearchTimeWord(settings_.values(), searchTimePopup->currentText(), false);
 }
+
+void PreferenceWnd::searchTimeChosen() { takeSearchTimeWord(settings_.values(), searchTimePopup->currentText(), true); }
 
 void PreferenceWnd::LanguagePopup_Open() {
     LanguagePopup->setCurrentIndex(printLanguageRowOpening(settings_.values().PrintLanguage));
 }
 
 void PreferenceWnd::LanguagePopup_Change() {
-    Globals& g = settings_.values();
-    if (const auto code = printLanguageCodeOf(LanguagePopup->currentText())) {
-        g.PrintLanguage = *code;
-        return;
-    }
-    g.PrintLanguage = QStringLiteral("Default");
-    alerts().showPlainMessage(App::kNotAvailable());
+    if (!choosePrintLanguageRow(settings_.values(), LanguagePopup->currentText()))
+        alerts().showPlainMessage(App::kNotAvailable());
 }
 
 void PreferenceWnd::InterfaceLanguagePopup_Open() {

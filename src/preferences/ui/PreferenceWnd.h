@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences/PreferenceTable.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -56,7 +58,7 @@ public:
     void ChangeLanguageTo(const QString& code);
 
     // Window properties.
-    bool olds = false, oldx = false, oldy = false, oldz = false;
+    PrintSwitches openingSwitches_; // what Cancel puts back
     QColor TempP1{Qt::black}, TempP2{Qt::black}, TempP3{Qt::black}, TempP4{Qt::black};
     QColor TempP5{Qt::black}, TempP6{Qt::black}, TempP7{Qt::black};
     int tempgposition = 0;
@@ -163,6 +165,8 @@ private:
     void ContinueBtn_Action();
     void ResetBtn_Action();
     void resetcolours();
+    // OK and Make Default take the working colours, the grid position and the texts.
+    void takeWindowValues(PreferenceWindowButton button);
 
     // Colour page.
     void resetpuzzcolours();

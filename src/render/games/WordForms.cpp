@@ -14,14 +14,6 @@ int listCount(const Globals& g) { return std::clamp(g.ftotalwords, 0, WordTable<
 
 } // namespace
 
-QString inGameLetterCase(const QString& word, int flettercase) {
-    if (flettercase == 1)
-        return word.toUpper();
-    if (flettercase != 0)
-        return word;
-    return wordInLowerCase(word);
-}
-
 void shownGameForms(const Globals& g, int style, WordTable<QString>& forms) {
     const int total = listCount(g);
     if (style != 2 && style != 3 && style != 5)

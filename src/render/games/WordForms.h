@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "model/PrintEffects.h"
 
 #include <QString>
 
@@ -16,8 +17,5 @@ void shownGameForms(const Globals& g, int style, WordTable<QString>& forms);
 // The same forms as a copy of `anagram` so filled, for a sheet that prints them without
 // keeping them in the puzzle.
 WordTable<QString> shownGameForms(const Globals& g, int style);
-
-// `word` in the word games' letter case: 1 upper case, 0 lower case, any other value as it is.
-QString inGameLetterCase(const QString& word, int flettercase);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 #include "text/FixedText.h"
 #include "text/App.h"
 
+#include "model/PrintSheets.h"
 #include "platform/FileDialogs.h"
 #include "platform/SaveFile.h"
 #include "text/App.h"
@@ -255,8 +256,7 @@ WebPageOutcome ExportHTMLP4(Globals& g) {
     if (path.isEmpty())
         return WebPageOutcome::NotWritten;
     const QFileInfo chosen(path);
-    g.solution = 0;
-    g.cluenum();
+    beginWebPage(g, PrintedSheet::Puzzle);
     const WordTable<QString> clueTexts = webClueTexts(g);
 
     QString pictureName;

@@ -1,6 +1,7 @@
 #include "webexport/twoframe/TwoFramePage.h"
 #include "text/App.h"
 
+#include "model/PrintSheets.h"
 #include "platform/FileDialogs.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
@@ -178,8 +179,7 @@ WebPageOutcome exportTwoFramePage(Globals& g, TwoFrameVariant variant) {
     const QString path = fileDialogs().chooseSaveFile(pageDialog(g));
     if (path.isEmpty())
         return WebPageOutcome::NotWritten;
-    g.solution = 0;
-    g.cluenum();
+    beginWebPage(g, PrintedSheet::Puzzle);
     const WordTable<QString> clueTexts = webClueTexts(g);
     if (!savePageOrAlert(path, withShownGrid(g, [&] { return twoFramePage(g, clueTexts, variant); })))
         return WebPageOutcome::Failed;

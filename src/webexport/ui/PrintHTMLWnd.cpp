@@ -6,6 +6,7 @@
 #include "controls/ui/ColourSwatch.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "model/PuzzleTitles.h"
 #include "platform/ColourChooser.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
@@ -170,16 +171,18 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(paren
                 handler();
         });
     };
-    onSelected(StandardCluesBtn, [this] { state_.wordlisttype = 1; });
+    // Anagrams and mystery clues show no answer lengths.
+    onSelected(StandardCluesBtn, [this] { chooseWebClues(state_, {1, state_.answerlength}); });
     onSelected(AnagramCluesBtn, [this] {
-        state_.wordlisttype = 2;
+        chooseWebClues(state_, {2, state_.answerlength});
         AnswerLenBox->setChecked(false);
     });
     onSelected(MysteryCluesBtn, [this] {
-        state_.wordlisttype = 3;
+        chooseWebClues(state_, {3, state_.answerlength});
         AnswerLenBox->setChecked(false);
     });
-    connect(AnswerLenBox, &QCheckBox::toggled, this, [this](bool on) { state_.answerlength = on; });
+    connect(AnswerLenBox, &QCheckBox::toggled, this,
+            [this](bool on) { chooseWebClues(state_, {state_.wordlisttype, on}); });
     connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [this](bool on) { state_.printhtmlsol = on; });
     connect(Rectangle9, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
     connect(Rectangle1, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
@@ -210,23 +213,18 @@ void PrintHTMLWnd::showModal(QWidget* parent, Globals& state) {
 void PrintHTMLWnd::Event_Open() {
     Globals& g = state_;
     saveSwitches();
-    openingInstructions_ = g.instructions;
-    g.wordlisttype = 1;
-    g.instructions = App::kHTMLTitleInstructions();
-    StandardCluesBtn->setChecked(true);
-    AnswerLenBox->setChecked(g.answerlength);
     // The page is always the crossword. The shared title is the one the last sheet was given:
     // once another kind was made from these words, that kind's. The crossword's own is then the
     // one it was last printed, read or saved with; the shared title stays the other kind's
     // until OK.
-    QString title;
-    if (titleOfAnotherKind(g)) {
-        title = g.savepuzzletitle.isEmpty() ? App::kWebCrossword() : g.savepuzzletitle;
-    } else {
-        if (g.Puzzletitle.isEmpty())
-            g.Puzzletitle = App::kWebCrossword();
-        title = g.Puzzletitle;
-    }
+    const bool anotherKindsTitle = titleOfAnotherKind(g);
+    openingInstructions_ =
+        openWebPageTexts(g, App::kHTMLTitleInstructions(), App::kWebCrossword(), anotherKindsTitle);
+    StandardCluesBtn->setChecked(true);
+    AnswerLenBox->setChecked(g.answerlength);
+    const QString title = !anotherKindsTitle           ? g.Puzzletitle
+                          : g.savepuzzletitle.isEmpty() ? App::kWebCrossword()
+                                                        : g.savepuzzletitle;
     // The limit is for typing: a longer title from elsewhere (a print window at a smaller
     // title size, a file) opens whole, since the field would cut it and OK would keep the cut.
     TitleField->setMaxLength(std::max(kTitleLimit, static_cast<int>(title.size())));
@@ -311,13 +309,13 @@ void PrintHTMLWnd::OKBtn_Action() {
     g.HTMLBkgndColor = TempP2;
     g.HTMLTextColor = TempP3;
     g.ButtonPressed = QString();
-    g.wordlisttype = MysteryCluesBtn->isChecked() ? 3 : AnagramCluesBtn->isChecked() ? 2 : 1;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText()).replace(u'\'', u'-');
-    // Both are the crossword's now: the window opens with them again.
-    g.instructionsKind = PuzzleKind::StandardCrossword;
+    const int style = MysteryCluesBtn->isChecked() ? 3 : AnagramCluesBtn->isChecked() ? 2 : 1;
+    closeWebPageTexts(g,
+                      WebPageTexts{TitleField->text(),
+                                   instructionsFromArea(InstructionsArea->toPlainText()).replace(u'\'', u'-'),
+                                   {style, AnswerLenBox->isChecked()}},
+                      openingInstructions_);
     g.printhtmlsol = PrintHTMLSolCB->isChecked();
-    g.answerlength = AnswerLenBox->isChecked();
     confirmed_ = true;
     confirmedLast = true;
     dispose();
@@ -331,7 +329,7 @@ void PrintHTMLWnd::CancelBtn_Action() {
 void PrintHTMLWnd::dispose() {
     // Leaving the window without OK gives the puzzle its own instructions back.
     if (!confirmed_ && !closing())
-        state_.instructions = openingInstructions_;
+        closeWebPageTexts(state_, std::nullopt, openingInstructions_);
     SingleWindow<PrintHTMLWnd>::forget(this);
     OptionsSheet::dispose();
 }

@@ -67,6 +67,9 @@ public:
 
     Window& host() { return host_; }
     Globals& state() const { return state_; }
+    // What the view last drew the grid on the screen with.
+    GridScreen& screen() { return screen_; }
+    const GridScreen& screen() const { return screen_; }
     void setSurfaceFactory(SurfaceFactory factory);
 
     // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
@@ -140,6 +143,7 @@ private:
     // its own painter. None otherwise.
     std::optional<QSize> emptyGridSize() const;
 
+    GridScreen screen_;
     Window& host_;
     Globals& state_;
     SurfaceFactory factory_;

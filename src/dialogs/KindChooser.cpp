@@ -17,19 +17,4 @@ std::optional<ChooserKind> chooserKind(PuzzleKind kind) {
                        picture + QStringLiteral("D")};
 }
 
-void confirmPickedKind(PuzzleDocument& doc) {
-    doc.worksheet = doc.Pworksheet;
-    doc.Puzzleshape = 0;
-}
-
-void cancelKindChoice(PuzzleDocument& doc) {
-    const int last = std::min(doc.totalwords, doc.flist.upper());
-    for (int i = 0; i <= last; ++i) {
-        doc.flist(i).clear();
-        doc.fclues(i).clear();
-        doc.fwords(i).clear();
-    }
-    doc.worksheet = PuzzleKind::StandardCrossword;
-}
-
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "kinds/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 
@@ -55,7 +56,7 @@ void call(const std::function<void()>& f) {
 
 UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instruct) {
     g.loadpuzzle = 0;
-    g.worksheet = g.Pworksheet;
+    makeKind(g, g.Pworksheet);
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
     switch (kind ? kind->useCurrent : UseCurrentStep::None) {
     case UseCurrentStep::NewCrossword:
@@ -140,7 +141,7 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
         // so Undo and Redo keep them with the words.
         const PuzzleKind printed = g.worksheet;
         if (!wordlists::Loadlist(g, host, documents, [&] {
-                g.worksheet = printed;
+                makeKind(g, printed);
                 call(instruct);
             }))
             return nothingLoaded();

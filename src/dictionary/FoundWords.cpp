@@ -7,7 +7,9 @@
 #include "dictionary/DictionarySearch.h"
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
+#include "model/BackgroundPicture.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -115,9 +117,7 @@ void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues,
     g.regen = 1;
     const QImage picture = g.Clipart;
     documents.newfw();
-    g.Clipart = picture;
-    if (!picture.isNull()) {
-        g.newbmp = 1;
+    if (keepPicture(g, picture)) {
         // The new document dropped the window's note of a picture; the one kept is in the grid
         // again and can be removed again.
         window.setPictureInGrid(true);
@@ -130,9 +130,7 @@ void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues,
     }
     g.wcnt = n;
     closeWindow();
-    if (isChineseCode(g.PrintLanguage))
-        g.wordplacement = 0;
-    g.startpos = 1;
+    layOutFoundWords(g, isChineseCode(g.PrintLanguage));
     if (g.wordplacement == 0)
         sortLongestFirst(g, g.wcnt, {&g.clues});
     else if (g.wordplacement == 2)
@@ -147,9 +145,7 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
     WaitCursor pointer;
     g.regen = 1;
     documents.newfw();
-    g.worksheet = kind;
-    g.lettercase = 1;
-    g.gposition = 0;
+    startFoundWordsPuzzle(g, kind);
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {
         g.words(r + 1) = taken.at(r);
@@ -172,8 +168,7 @@ PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const
     if (kind.textsBeforeFoundWords)
         Instruct(g);
     WaitCursor pointer;
-    g.gposition = 0;
-    g.lettercase = 1;
+    startFoundWordsPuzzle(g, std::nullopt);
     if (kind.showsPictureWithFoundWords)
         window.setPictureInGrid(false);
     const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
@@ -289,8 +284,7 @@ void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Wind
     }
     g.wcnt += k;
     g.MaxWords = 0;
-    g.wordplacement = 0;
-    g.startpos = 1;
+    layOutFoundWords(g, true);
     sortLongestFirst(g, g.wcnt, {&g.clues});
     relayCrossword(g, window);
     window.recordEdit("kStepAddWords", EditStep::Layout);

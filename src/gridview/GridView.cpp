@@ -535,18 +535,6 @@ void GridView::resetgrid() {
 
 // --- Background picture ------------------------------------------------------------------
 
-void GridView::removeShapeForPicture() {
-    Globals& g = state_;
-    g.applyshape = 0;
-    for (int c = 0; c <= 25; ++c) {
-        for (int r = 0; r <= 20; ++r) {
-            g.grid(c, r) = 0;
-            if (g.letter(c, r) == QLatin1String("~"))
-                g.letter(c, r).clear();
-        }
-    }
-}
-
 void GridView::Loadgraphic() {
     Globals& g = state_;
     if (g.applyshape == 1)
@@ -564,19 +552,13 @@ void GridView::Loadgraphic() {
         MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
         return;
     }
-    g.currentgdir = file;
-    g.Clipart = read.picture;
+    pictureChosen(g, file, read.picture);
 
     WaitCursor wait;
     const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
                                      App::kCancel(), App::kGraphicMsg4());
-    g.stretch = answer == 3;
-    if (g.applyshape == 1)
-        removeShapeForPicture();
-    g.showgrid = false;
-    g.newbmp = 1;
-    g.gposition = 0;
-    SetGraphicLocation();
+    putPictureInGrid(g, read.picture, answer == 3);
+    host_.repaintGridLater();
     host_.setPictureInGrid(true);
     g.srego = true;
     g.gsavecrossword = true;
@@ -596,11 +578,8 @@ void GridView::removegraphic() {
         return;
     }
     WaitCursor wait;
-    g.grid.setAll(0);
-    g.Clipart = QImage();
+    removePicture(g);
     host_.setPictureInGrid(false);
-    g.newbmp = 0;
-    g.showgrid = true;
     g.srego = true;
     g.gsavecrossword = true;
     host_.repaintGridNow();
@@ -674,10 +653,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     g.Tryword(cell.column, cell.row);
     if (g.manualmode == 0)
         forgetManualPlacement(g);
-    if (g.applyshape == 0 && !g.Clipart.isNull()) {
-        g.newbmp = 1;
-        g.showgrid = false;
-    }
+    showPictureAgain(g);
     host_.clearCanvasTip();
     g.observer().clearWordEntry();
     g.tryunusedwords();
@@ -712,15 +688,9 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
     if (read.result == PictureRead::Picture) {
         const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
                                          App::kCancel(), App::kGraphicMsg4());
-        g.stretch = answer == 3;
-        if (g.applyshape == 1)
-            removeShapeForPicture();
-        g.Clipart = read.picture;
-        g.showgrid = false;
+        putPictureInGrid(g, read.picture, answer == 3);
         host_.setPictureInGrid(true);
-        g.newbmp = 1;
-        g.gposition = 0;
-        SetGraphicLocation();
+        host_.repaintGridLater();
         host_.repaintGridNow();
         done = true;
         host_.setPuzzleToExport(true);

@@ -136,16 +136,14 @@ private:
     void frameEveryCell(DrawingSurface& s, const GridGeometry& geo);
     // Frames every cell of a placed word: start (column, row), direction and letter count.
     void frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters);
-    // Takes an applied shape off the grid before a picture goes in.
-    void removeShapeForPicture();
     // The canvas size, when the canvas paints a new puzzle's empty grid straight onto itself:
     // the puzzle has nothing placed and no background picture, and the view draws through
     // its own painter. None otherwise.
     std::optional<QSize> emptyGridSize() const;
 
-    GridScreen screen_;
     Window& host_;
     Globals& state_;
+    GridScreen screen_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
     // The drawing routine a report names: empty until the grid is first drawn, and from then

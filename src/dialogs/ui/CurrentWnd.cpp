@@ -9,6 +9,7 @@
 #include "host/Window.h"
 #include "model/DocumentState.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "kinds/PuzzleKinds.h"
 #include "platform/ui/SingleWindow.h"
 #include "kinds/Instruct.h"
@@ -174,7 +175,7 @@ void CurrentWnd::DictionaryButton_Action() {
 void CurrentWnd::CancelButton_Action() {
     PuzzleDocument& doc = state_;
     close();
-    doc.worksheet = PuzzleKind::StandardCrossword;
+    makeKind(doc, PuzzleKind::StandardCrossword);
 }
 
 void CurrentWnd::reject() {

@@ -5,6 +5,7 @@
 #include "dialogs/GridSize.h"
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
+#include "model/BackgroundPicture.h"
 #include "model/PuzzleDocument.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
@@ -119,11 +120,10 @@ void SetSizeWnd::OKBtn_Action() {
     if (g.newbmp == 1) {
         w.setPictureInGrid(true);
         w.SetGraphicLocation();
-        g.showgrid = false;
     } else {
-        g.showgrid = true;
         w.setPictureInGrid(false);
     }
+    settleGridFrames(g);
     g.resetwordsWithinShape();
     keepUnplacedWords(g);
     g.gsavecrossword = true;

@@ -383,7 +383,7 @@ void MainWindow::Event_Open() {
     LoadPrefs();
     placedList_->setSortingEnabled(false);
     setTabCaptions();
-    g.showgrid = true;
+    settleGridFrames(g);
     efHelp_->setFocus();
     efHelp_->selectAll();
     setFieldTextSizes();

@@ -44,11 +44,10 @@ TEST_F(GridShapeTest, TheSecondSetIsLaidOutOn20By20AndTheCrosswordKeepsItsSize) 
         g.xzone = 13;
         g.yzone = 9;
         g.fxzone = g.fyzone = 7;
-        g.fwcnt = 2;
-        g.fwords(1) = QStringLiteral("GIRAFFE");
-        g.fwords(2) = QStringLiteral("ELEPHANT");
-        g.fclues(1) = QStringLiteral("Tall");
-        g.fclues(2) = QStringLiteral("Big");
+        // Longer than the crossword's 13 columns and 9 rows: only the 20 by 20 grid holds it.
+        g.fwcnt = 1;
+        g.fwords(1) = QStringLiteral("HIPPOPOTAMUSES");
+        g.fclues(1) = QStringLiteral("More than one river horse");
         layOutSecondSetOn20By20(g, clueless);
         EXPECT_EQ(g.xzone, 13);
         EXPECT_EQ(g.yzone, 9);
@@ -56,9 +55,8 @@ TEST_F(GridShapeTest, TheSecondSetIsLaidOutOn20By20AndTheCrosswordKeepsItsSize) 
         EXPECT_EQ(g.oldyzone, 9);
         EXPECT_EQ(g.fxzone, 20);
         EXPECT_EQ(g.fyzone, 20);
-        // The 8-letter word fits only a grid larger than the crossword's 9 rows by 13 columns
-        // in one direction; on 20 by 20 it is placed.
-        EXPECT_GE(g.ftotalwords, 1);
+        ASSERT_EQ(g.ftotalwords, 1);
+        EXPECT_EQ(g.flist(1).toUpper(), QStringLiteral("HIPPOPOTAMUSES"));
     }
 }
 

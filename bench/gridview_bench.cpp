@@ -52,7 +52,7 @@ void rebuildRepeatedly(benchmark::State& state, int window = 800) {
     GridView view(host, globals());
     for (auto _ : state) {
         view.rebuildGridPicture();
-        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
+        benchmark::DoNotOptimize(view.screen().Buffpicture.constBits());
     }
 }
 

@@ -13,34 +13,7 @@
 namespace qv {
 
 GridSizeChange setGridSize(PuzzleDocument& doc, const QString& columnsText, const QString& rowsText) {
-    GridSizeChange change;
-    noteSelection(doc, SelectionEvent::GridRedrawn);
-    int columns = numberAtStart(columnsText.toLatin1());
-    int rows = numberAtStart(rowsText.toLatin1());
-    columns = std::clamp(columns, kMinGridSide, kMaxGridColumns);
-    rows = std::clamp(rows, kMinGridSide, kMaxGridRows);
-
-    int fit = std::min(columns, rows);
-    for (int k = 1; k <= doc.wcnt; ++k) {
-        const int length = static_cast<int>(doc.words(k).size());
-        if (length > fit) {
-            fit = length;
-            doc.startpos = 0;
-            change.adjusted = true;
-        }
-    }
-    // Both sides hold the longest word, as far as the cell tables reach.
-    columns = std::max(columns, std::min(fit, kMaxGridColumns));
-    rows = std::max(rows, std::min(fit, kMaxGridRows));
-    doc.xzone = columns;
-    doc.yzone = rows;
-
-    if (doc.applyshape == 1 && !(columns == kMaxGridColumns && rows == kMaxGridRows)) {
-        doc.applyshape = 0;
-        doc.grid.setAll(0);
-        change.shapeRemoved = true;
-    }
-    return change;
+    return resizeGrid(doc, numberAtStart(columnsText.toLatin1()), numberAtStart(rowsText.toLatin1()));
 }
 
 QString gridSizeText(const PuzzleDocument& doc) {

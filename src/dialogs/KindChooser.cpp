@@ -18,14 +18,4 @@ std::optional<ChooserKind> chooserKind(PuzzleKind kind) {
                        picture + QStringLiteral("D")};
 }
 
-void confirmPickedKind(PuzzleDocument& doc) {
-    doc.worksheet = doc.Pworksheet;
-    doc.Puzzleshape = 0;
-}
-
-void cancelKindChoice(PuzzleDocument& doc) {
-    forgetSecondSetWords(doc);
-    doc.worksheet = PuzzleKind::StandardCrossword;
-}
-
 } // namespace qv

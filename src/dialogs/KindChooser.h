@@ -6,6 +6,7 @@
 // documents, dictionary, wordlists, printoptions, preferences (tests/Layering_test.cpp keeps
 // the order).
 
+#include "model/KindChoice.h"
 #include "model/PuzzleKind.h"
 
 #include <QString>
@@ -29,12 +30,5 @@ struct ChooserKind {
 // The chooser's texts and pictures for `kind`, in the interface language; nothing for a
 // kind without a button (the standard crossword, the clue word scramble).
 std::optional<ChooserKind> chooserKind(PuzzleKind kind);
-
-// Continue: the picked kind becomes the current one, and no grid shape applies to the next
-// find-a-word grid.
-void confirmPickedKind(PuzzleDocument& doc);
-// Cancel: empties entries 0..totalwords of the word-puzzle lists and returns to the standard
-// crossword. The picked kind and the counts stay.
-void cancelKindChoice(PuzzleDocument& doc);
 
 } // namespace qv

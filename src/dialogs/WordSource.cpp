@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
 #include "model/WordListEdits.h"
@@ -37,7 +38,7 @@ void call(const std::function<void()>& f) {
 
 UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instruct) {
     noteForSaving(g, SaveEvent::WordsFromList);
-    g.worksheet = g.Pworksheet;
+    makeKind(g, g.Pworksheet);
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
     switch (kind ? kind->useCurrent : UseCurrentStep::None) {
     case UseCurrentStep::NewCrossword:
@@ -105,7 +106,7 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
         // so Undo and Redo keep them with the words.
         const PuzzleKind printed = g.worksheet;
         if (!wordlists::Loadlist(g, host, documents, [&] {
-                g.worksheet = printed;
+                makeKind(g, printed);
                 call(instruct);
             }))
             return nothingLoaded();

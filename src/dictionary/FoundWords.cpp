@@ -7,7 +7,9 @@
 #include "dictionary/DictionarySearch.h"
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
+#include "model/BackgroundPicture.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
 #include "model/WordListEdits.h"
@@ -73,9 +75,7 @@ void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues,
     noteSelection(g, SelectionEvent::GridRedrawn);
     const QImage picture = g.Clipart;
     documents.newfw();
-    g.Clipart = picture;
-    if (!picture.isNull()) {
-        g.newbmp = 1;
+    if (keepPicture(g, picture)) {
         // The new document dropped the window's note of a picture; the one kept is in the grid
         // again and can be removed again.
         window.setPictureInGrid(true);
@@ -86,9 +86,7 @@ void takeIntoCrossword(Globals& g, const QStringList& taken, bool wordsAndClues,
         entries.push_back({word, wordsAndClues ? g.myDictionary->GetDefinition(word) + mark : QString()});
     replaceWordList(g, entries);
     closeWindow();
-    if (isChineseCode(g.PrintLanguage))
-        g.wordplacement = 0;
-    g.startpos = 1;
+    layOutFoundWords(g, isChineseCode(g.PrintLanguage));
     if (g.wordplacement == 0)
         sortWordsByLength(g, 1);
     else if (g.wordplacement == 2)
@@ -103,9 +101,7 @@ PuzzleKind takeIntoPrintedCrossword(Globals& g, PuzzleKind kind, const QStringLi
     WaitCursor pointer;
     noteSelection(g, SelectionEvent::GridRedrawn);
     documents.newfw();
-    g.worksheet = kind;
-    g.lettercase = 1;
-    g.gposition = 0;
+    startFoundWordsPuzzle(g, kind);
     std::vector<WordListEntry> entries;
     for (const QString& word : taken)
         entries.push_back({word, wordsAndClues ? g.myDictionary->GetDefinition(word) : QString()});
@@ -138,8 +134,7 @@ PuzzleKind takeIntoSecondSet(Globals& g, const PuzzleKindDescriptor& kind, const
     if (kind.textsBeforeFoundWords)
         Instruct(g);
     WaitCursor pointer;
-    g.gposition = 0;
-    g.lettercase = 1;
+    startFoundWordsPuzzle(g, std::nullopt);
     if (kind.showsPictureWithFoundWords)
         window.setPictureInGrid(false);
     const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
@@ -224,8 +219,7 @@ void AddExtraWords(Globals& g, const QStringList& rows, bool wordsAndClues, Wind
         extra.push_back({usable.at(i), wordsAndClues ? g.myDictionary->GetDefinition(usable.at(i)) + mark : QString()});
     appendToWordList(g, extra);
     g.MaxWords = 0;
-    g.wordplacement = 0;
-    g.startpos = 1;
+    layOutFoundWords(g, true);
     sortWordsByLength(g, 1);
     relayCrossword(g, window);
     window.recordEdit("kStepAddWords", EditStep::Layout);

@@ -1,6 +1,5 @@
 #include "gridview/GridGeometry.h"
 
-#include "model/Globals.h"
 #include "model/ReadingWay.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ int floorDiv(int a, int b) {
 }
 
 // A cell that counts as empty for the printed crop.
-bool blankCell(const Globals& g, int column, int row) {
+bool blankCell(const PuzzleDocument& g, int column, int row) {
     if (g.applyshape != 0)
         return g.grid(column, row) == 1;
     return g.letter(column, row).isEmpty();
@@ -57,30 +56,30 @@ GridGeometry gridGeometry(int width, int height, int columns, int rows) {
     return geo;
 }
 
-void resetgrid(Globals& g, int canvasWidth, int canvasHeight) {
+void resetgrid(GridScreen& screen, const PuzzleDocument& g, int canvasWidth, int canvasHeight) {
     const GridGeometry geo = gridGeometry(canvasWidth, canvasHeight, g.xzone, g.yzone);
-    g.xbox = geo.xbox;
-    g.ybox = geo.ybox;
+    screen.xbox = geo.xbox;
+    screen.ybox = geo.ybox;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
     const ColumnOrder order = columnOrder(g);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
-            g.gridx(c, r) = geo.left + (order.shown(c) - 1) * geo.xbox;
-            g.gridy(c, r) = geo.top + (r - 1) * geo.ybox;
+            screen.gridx(c, r) = geo.left + (order.shown(c) - 1) * geo.xbox;
+            screen.gridy(c, r) = geo.top + (r - 1) * geo.ybox;
         }
     }
 }
 
-void CalculateRows(Globals& g) {
+void CalculateRows(GridScreen& screen, const PuzzleDocument& g) {
     const BlankEdges edges = blankEdges(g);
-    g.xblankcntop = edges.rowsAbove;
-    g.xblankcntbottom = edges.rowsBelow;
-    g.yblankcntop = edges.columnsLeft;
-    g.yblankcntbottom = edges.columnsRight;
+    screen.xblankcntop = edges.rowsAbove;
+    screen.xblankcntbottom = edges.rowsBelow;
+    screen.yblankcntop = edges.columnsLeft;
+    screen.yblankcntbottom = edges.columnsRight;
 }
 
-BlankEdges blankEdges(const Globals& g) {
+BlankEdges blankEdges(const PuzzleDocument& g) {
     BlankEdges edges;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
@@ -101,15 +100,15 @@ BlankEdges blankEdges(const Globals& g) {
     return edges;
 }
 
-CellIndex cellAtPoint(const Globals& g, int x, int y) {
+CellIndex cellAtPoint(const GridScreen& screen, const PuzzleDocument& g, int x, int y) {
     // The leftmost column on screen is the last one of a right-to-left crossword.
     const ColumnOrder order = columnOrder(g);
-    const int ox = g.gridx(std::clamp(order.shown(1), 1, 25), 1);
-    const int oy = g.gridy(1, 1);
+    const int ox = screen.gridx(std::clamp(order.shown(1), 1, 25), 1);
+    const int oy = screen.gridy(1, 1);
     CellIndex cell;
     // Truncation toward zero, as a click left of or above the grid must land on the edge cell.
-    cell.column = g.xbox > 0 ? static_cast<int>(std::trunc(double(x - ox) / g.xbox + 1)) : 1;
-    cell.row = g.ybox > 0 ? static_cast<int>(std::trunc(double(y - oy) / g.ybox + 1)) : 1;
+    cell.column = screen.xbox > 0 ? static_cast<int>(std::trunc(double(x - ox) / screen.xbox + 1)) : 1;
+    cell.row = screen.ybox > 0 ? static_cast<int>(std::trunc(double(y - oy) / screen.ybox + 1)) : 1;
     cell.column = order.shown(std::max(1, std::min(cell.column, std::clamp(g.xzone, 1, 25))));
     cell.row = std::max(1, std::min(cell.row, std::clamp(g.yzone, 1, 20)));
     return cell;

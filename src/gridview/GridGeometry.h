@@ -1,8 +1,8 @@
 #pragma once
 
-namespace qv {
+#include "gridview/GridScreen.h"
 
-class Globals;
+namespace qv {
 
 // Cell size and top-left corner of the grid view's grid in a picture of the given size.
 // The cell size follows the picture, not the grid size: a smaller grid keeps the same
@@ -15,15 +15,15 @@ struct GridGeometry {
 };
 GridGeometry gridGeometry(int width, int height, int columns, int rows);
 
-// Recomputes xbox, ybox, gridx and gridy of the shared state for a grid view canvas of the
-// given size and the current grid size, as the next paint will draw it. Draws nothing.
-void resetgrid(Globals& g, int canvasWidth, int canvasHeight);
+// Recomputes the view's xbox, ybox, gridx and gridy for a grid view canvas of the given size
+// and the puzzle's grid size, as the next paint will draw it. Draws nothing.
+void resetgrid(GridScreen& screen, const PuzzleDocument& g, int canvasWidth, int canvasHeight);
 
 // Counts the blank rows above and below, and the blank columns left and right of, the used
-// part of the grid into xblankcntop / xblankcntbottom (rows) and yblankcntop /
-// yblankcntbottom (columns). With a shape applied the shape decides what is used, else the
-// letters do.
-void CalculateRows(Globals& g);
+// part of the puzzle's grid into the view's xblankcntop / xblankcntbottom (rows) and
+// yblankcntop / yblankcntbottom (columns). With a shape applied the shape decides what is
+// used, else the letters do.
+void CalculateRows(GridScreen& screen, const PuzzleDocument& g);
 
 // The same counts, worked out from the puzzle without keeping them.
 struct BlankEdges {
@@ -32,7 +32,7 @@ struct BlankEdges {
     int columnsLeft = 0;
     int columnsRight = 0;
 };
-BlankEdges blankEdges(const Globals& g);
+BlankEdges blankEdges(const PuzzleDocument& g);
 
 // The cell under the point (x, y) of the grid view, by the geometry of its last rebuild
 // (gridx / gridy of cell (1, 1), xbox, ybox). A point beside the grid gives the nearest
@@ -41,6 +41,6 @@ struct CellIndex {
     int column = 1;
     int row = 1;
 };
-CellIndex cellAtPoint(const Globals& g, int x, int y);
+CellIndex cellAtPoint(const GridScreen& screen, const PuzzleDocument& g, int x, int y);
 
 } // namespace qv

@@ -1,8 +1,6 @@
 #include "gridview/GridPicture.h"
 
 #include "host/Pictures.h"
-#include "model/Globals.h"
-#include "platform/Random.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -71,40 +69,6 @@ PictureFile readPictureFile(const QString& path) {
     }
     out.result = hasPictureEnding(QFileInfo(path).fileName()) ? PictureRead::Unreadable : PictureRead::NotAPicture;
     return out;
-}
-
-CellBlock pictureBlock(int position, int xzone, int yzone) {
-    const int c = (25 - xzone) / 2;
-    const int d = (20 - yzone) / 2;
-    switch (position) {
-    case 1:
-        return {1, 7, 1, 8};
-    case 2:
-        return {xzone - 6, xzone, 1, 8};
-    case 3:
-        return {10 - c, 16 - c, 7 - d, 14 - d};
-    case 4:
-        return {1, 7, yzone - 7, yzone};
-    case 5:
-        return {xzone - 6, xzone, yzone - 7, yzone};
-    default:
-        return {};
-    }
-}
-
-void placePictureBlock(PuzzleDocument& g) {
-    int position = g.gposition;
-    if (position == 6)
-        position = rng().upTo(5);
-    g.newbmp = 1;
-    if (position < 0 || position > 6)
-        return;
-    const CellBlock block = pictureBlock(position, g.xzone, g.yzone);
-    const int columns = std::min(g.xzone, 25);
-    const int rows = std::min(g.yzone, 20);
-    for (int c = 1; c <= columns; ++c)
-        for (int r = 1; r <= rows; ++r)
-            g.grid(c, r) = block.contains(c, r) ? 1 : 0;
 }
 
 QString PictureToString(const QImage& pic) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "model/BackgroundPicture.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 namespace qv {
 
-class PuzzleDocument;
-
-// The grid's background picture: reading it from an outside file, scaling it for print,
-// the block of cells reserved for it, and its text form.
+// The grid's background picture: reading it from an outside file, scaling it for print and
+// its text form (model/BackgroundPicture.h puts it into the puzzle).
 
 // A new picture of exactly width by height pixels with `picture` drawn into it scaled by
 // one factor and centred; what reaches beyond the new picture is cut off, what it does
@@ -31,19 +31,6 @@ struct PictureFile {
 PictureFile readPictureFile(const QString& path);
 // True for the endings of the two picture kinds the program takes (JPEG, PNG).
 bool hasPictureEnding(const QString& fileName);
-
-// The block of cells, columns c1..c2 and rows r1..r2, that picture position 1 to 5
-// reserves in a grid of the given size; position 0 reserves none (empty block).
-struct CellBlock {
-    int c1 = 0, c2 = -1, r1 = 0, r2 = -1;
-    bool contains(int column, int row) const { return column >= c1 && column <= c2 && row >= r1 && row <= r2; }
-};
-CellBlock pictureBlock(int position, int xzone, int yzone);
-
-// Puts the picture in `Clipart` into the grid: `newbmp` 1 and the cell states of the
-// block of `gposition` (6 draws one of the blocks 1 to 5). Letters stay; an unknown
-// position leaves the cells as they are.
-void placePictureBlock(PuzzleDocument& g);
 
 // A picture as one line of Base64 of its PNG data; empty for none.
 QString PictureToString(const QImage& pic);

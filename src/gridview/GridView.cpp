@@ -128,18 +128,17 @@ QString GridView::manualPlacementTip() { return App::kManualPlacementTip(); }
 GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
     // A fresh picture of the canvas's size on the background colour; the module name is set
     // once the picture exists, so a failure before it reports no module.
-    Globals& g = state_;
     // A picture of the right size that nothing else shares is painted over as it stands: the
     // background fill below covers all of it, and a fresh one would cost a new allocation
     // at every paint.
     const QSize c = host_.canvasSize();
     const qreal ratio = std::max<qreal>(1.0, host_.canvasPixelRatio());
-    if (g.Buffpicture.size() != pictureSize(c, ratio) || g.Buffpicture.devicePixelRatio() != ratio ||
-        g.Buffpicture.format() != QImage::Format_RGB32 || !g.Buffpicture.isDetached()) {
-        g.Buffpicture = QImage();
-        g.Buffpicture = newPicture();
+    if (screen_.Buffpicture.size() != pictureSize(c, ratio) || screen_.Buffpicture.devicePixelRatio() != ratio ||
+        screen_.Buffpicture.format() != QImage::Format_RGB32 || !screen_.Buffpicture.isDetached()) {
+        screen_.Buffpicture = QImage();
+        screen_.Buffpicture = newPicture();
     }
-    s = openSurface(g.Buffpicture);
+    s = openSurface(screen_.Buffpicture);
     return beginDrawing(*s, std::max(1, c.width()), std::max(1, c.height()));
 }
 
@@ -148,8 +147,8 @@ GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
     drawingModule_ = QStringLiteral("drawgrid");
     setPen(s, 1);
     const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
-    g.xbox = geo.xbox;
-    g.ybox = geo.ybox;
+    screen_.xbox = geo.xbox;
+    screen_.ybox = geo.ybox;
     s.colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
     s.fillRect(0, 0, W, H);
     return geo;
@@ -200,7 +199,7 @@ void GridView::paintEmptyGrid(QPainter& painter) {
         if (g.newbmp == 2)
             drawPlaceholder(s, W, H);
         frameEveryCell(s, geo);
-        qv::resetgrid(state_, W, H);
+        qv::resetgrid(screen_, state_, W, H);
         lastFailure_.clear();
     } catch (...) {
         reportOnce(std::current_exception());
@@ -248,8 +247,8 @@ void GridView::rebuildGridPicture() {
             drawPlaceholder(*s, W, H);
         }
 
-        const int xbox = g.xbox;
-        const int ybox = g.ybox;
+        const int xbox = screen_.xbox;
+        const int ybox = screen_.ybox;
         TextStyle letterStyle;
         letterStyle.font = g.puzzlefont;
         letterStyle.size = 0.6f * static_cast<float>(std::min(xbox, ybox));
@@ -271,8 +270,8 @@ void GridView::rebuildGridPicture() {
             const int y = geo.top + (r - 1) * ybox;
             for (int c = 1; c <= columns; ++c) {
                 const int x = geo.left + (order.shown(c) - 1) * xbox;
-                g.gridx(c, r) = x;
-                g.gridy(c, r) = y;
+                screen_.gridx(c, r) = x;
+                screen_.gridy(c, r) = y;
                 if (g.totalwords < 1)
                     continue; // every cell is framed at once below
                 const QString& L = g.letter(c, r);
@@ -350,14 +349,14 @@ void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direct
     if (direction != 1 && direction != 2)
         return;
     const Globals& g = state_;
-    const int x0 = g.gridx(column, row);
-    const int y0 = g.gridy(column, row);
+    const int x0 = screen_.gridx(column, row);
+    const int y0 = screen_.gridy(column, row);
     // A right-to-left Across word runs leftwards from its first square.
-    const int across = columnOrder(g).mirrored ? -g.xbox : g.xbox;
+    const int across = columnOrder(g).mirrored ? -screen_.xbox : screen_.xbox;
     for (int i = 0; i < letters; ++i) {
         const int x = direction == 2 ? x0 + i * across : x0;
-        const int y = direction == 1 ? y0 + i * g.ybox : y0;
-        s.drawRect(x + 1, y + 1, g.xbox - 1, g.ybox - 1);
+        const int y = direction == 1 ? y0 + i * screen_.ybox : y0;
+        s.drawRect(x + 1, y + 1, screen_.xbox - 1, screen_.ybox - 1);
     }
 }
 
@@ -367,7 +366,7 @@ void GridView::highlightword() {
         return;
     if (g.totalwords <= 0)
         return;
-    if (g.Buffpicture.isNull()) {
+    if (screen_.Buffpicture.isNull()) {
         // The grid was empty and painted straight onto the canvas: the first word placed
         // needs the picture, which ends with this highlight.
         rebuildGridPicture();
@@ -375,7 +374,7 @@ void GridView::highlightword() {
     }
     auto penSize = [this] { return host_.windowWidth() > 900 ? 3 : 2; };
 
-    auto s = openSurface(g.Buffpicture);
+    auto s = openSurface(screen_.Buffpicture);
     s->setAntiAlias(false);
     if (g.regen == 0) {
         s->colour = kEraseFrame;
@@ -399,19 +398,19 @@ void GridView::highlightword() {
 
 void GridView::drawScaledGrid(DrawingSurface& g) {
     Globals& st = state_;
-    CalculateRows(st);
-    if (st.scalex <= 1.0) {
-        st.scalex = 1.0;
-        st.scaley = 1.0;
+    CalculateRows(screen_, st);
+    if (screen_.scalex <= 1.0) {
+        screen_.scalex = 1.0;
+        screen_.scaley = 1.0;
     }
-    const double sx = st.scalex;
-    const double sy = st.scaley;
+    const double sx = screen_.scalex;
+    const double sy = screen_.scaley;
     const QSize canvas = host_.canvasSize();
     const int W = static_cast<int>(g.width());
     const int H = canvas.height();
 
-    st.xs = static_cast<int>((W - 500 * sx) / 2 + (25 - st.xzone) * 20 * sx / 2);
-    const int xs = st.xs;
+    screen_.xs = static_cast<int>((W - 500 * sx) / 2 + (25 - st.xzone) * 20 * sx / 2);
+    const int xs = screen_.xs;
     const int ys = static_cast<int>((H - st.yzone * 20 * sy) / 2);
     const int xend = xs + static_cast<int>((st.xzone - 1) * 20 * sx);
     const int yend = ys + static_cast<int>((st.yzone * 20 - 15) * sy);
@@ -493,8 +492,8 @@ void GridView::drawScaledGrid(DrawingSurface& g) {
             const int column = order.shown(shownColumn);
             if (column < 1)
                 continue;
-            st.gridx(column, row) = x;
-            st.gridy(column, row) = y;
+            screen_.gridx(column, row) = x;
+            screen_.gridy(column, row) = y;
             const int state = st.grid(column, row);
             if (st.totalwords <= 0) {
                 if (st.newbmp != 0)
@@ -530,22 +529,10 @@ void GridView::drawScaledGrid(DrawingSurface& g) {
 
 void GridView::resetgrid() {
     const QSize c = host_.canvasSize();
-    qv::resetgrid(state_, std::max(1, c.width()), std::max(1, c.height()));
+    qv::resetgrid(screen_, state_, std::max(1, c.width()), std::max(1, c.height()));
 }
 
 // --- Background picture ------------------------------------------------------------------
-
-void GridView::removeShapeForPicture() {
-    Globals& g = state_;
-    g.applyshape = 0;
-    for (int c = 0; c <= 25; ++c) {
-        for (int r = 0; r <= 20; ++r) {
-            g.grid(c, r) = 0;
-            if (g.letter(c, r) == QLatin1String("~"))
-                g.letter(c, r).clear();
-        }
-    }
-}
 
 void GridView::Loadgraphic() {
     Globals& g = state_;
@@ -564,19 +551,13 @@ void GridView::Loadgraphic() {
         MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
         return;
     }
-    g.currentgdir = file;
-    g.Clipart = read.picture;
+    pictureChosen(g, file, read.picture);
 
     WaitCursor wait;
     const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
                                      App::kCancel(), App::kGraphicMsg4());
-    g.stretch = answer == 3;
-    if (g.applyshape == 1)
-        removeShapeForPicture();
-    g.showgrid = false;
-    g.newbmp = 1;
-    g.gposition = 0;
-    SetGraphicLocation();
+    putPictureInGrid(g, read.picture, answer == 3);
+    host_.repaintGridLater();
     host_.setPictureInGrid(true);
     noteForSaving(g, SaveEvent::PuzzleEdited);
     host_.repaintGridNow();
@@ -595,11 +576,8 @@ void GridView::removegraphic() {
         return;
     }
     WaitCursor wait;
-    g.grid.setAll(0);
-    g.Clipart = QImage();
+    removePicture(g);
     host_.setPictureInGrid(false);
-    g.newbmp = 0;
-    g.showgrid = true;
     noteForSaving(g, SaveEvent::PuzzleEdited);
     host_.repaintGridNow();
     host_.recordEdit("kStepRemovePicture", EditStep::Change);
@@ -621,7 +599,7 @@ void GridView::ExportAsPicture() {
 
 bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     Globals& g = state_;
-    g.xs = g.gridx(1, 1);
+    screen_.xs = screen_.gridx(1, 1);
     switch (countManualClick(g)) {
     case ManualClick::NotWaiting:
     case ManualClick::Ended:
@@ -634,7 +612,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
         break;
     }
     // The cell under the pointer, by the geometry the view was last drawn with.
-    const CellIndex cell = cellAtPoint(state_, x, y);
+    const CellIndex cell = cellAtPoint(screen_, state_, x, y);
     const QString& L = g.letter(cell.column, cell.row);
     bool acceptable = L.isEmpty() || L.compare(g.currword.left(1), Qt::CaseInsensitive) == 0;
     if (g.applyshape != 0 && g.grid(cell.column, cell.row) != 2)
@@ -653,10 +631,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     g.Tryword(cell.column, cell.row);
     if (g.manualmode == 0)
         forgetManualPlacement(g);
-    if (g.applyshape == 0 && !g.Clipart.isNull()) {
-        g.newbmp = 1;
-        g.showgrid = false;
-    }
+    showPictureAgain(g);
     host_.clearCanvasTip();
     g.observer().clearWordEntry();
     g.tryunusedwords();
@@ -691,15 +666,9 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
     if (read.result == PictureRead::Picture) {
         const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
                                          App::kCancel(), App::kGraphicMsg4());
-        g.stretch = answer == 3;
-        if (g.applyshape == 1)
-            removeShapeForPicture();
-        g.Clipart = read.picture;
-        g.showgrid = false;
+        putPictureInGrid(g, read.picture, answer == 3);
         host_.setPictureInGrid(true);
-        g.newbmp = 1;
-        g.gposition = 0;
-        SetGraphicLocation();
+        host_.repaintGridLater();
         host_.repaintGridNow();
         done = true;
         host_.setPuzzleToExport(true);

@@ -67,6 +67,9 @@ public:
 
     Window& host() { return host_; }
     Globals& state() const { return state_; }
+    // What the view last drew the grid on the screen with.
+    GridScreen& screen() { return screen_; }
+    const GridScreen& screen() const { return screen_; }
     void setSurfaceFactory(SurfaceFactory factory);
 
     // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
@@ -133,8 +136,6 @@ private:
     void frameEveryCell(DrawingSurface& s, const GridGeometry& geo);
     // Frames every cell of a placed word: start (column, row), direction and letter count.
     void frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters);
-    // Takes an applied shape off the grid before a picture goes in.
-    void removeShapeForPicture();
     // The canvas size, when the canvas paints a new puzzle's empty grid straight onto itself:
     // the puzzle has nothing placed and no background picture, and the view draws through
     // its own painter. None otherwise.
@@ -142,6 +143,7 @@ private:
 
     Window& host_;
     Globals& state_;
+    GridScreen screen_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
     // The drawing routine a report names: empty until the grid is first drawn, and from then

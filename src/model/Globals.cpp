@@ -63,8 +63,6 @@ void Globals::applyStartValues() {
     Lines = 2;
     level = 1;
     wordlisttype = 1;
-    oldx = 800;
-    oldy = 540;
     ShowHelp = true;
     quitflag = false;
 }

@@ -63,22 +63,10 @@ public:
     QString HTMLTextHexColor;
 
     // Grid view and printed-grid geometry
-    QImage Buffpicture;
     bool stophighlight = false;
-    int xbox = 0;
-    int ybox = 0;
-    int xs = 0;
-    double scalex = 0.0;
-    double scaley = 0.0;
-    int oldx = 0;
-    int oldy = 0;
     bool CopyToClip = false;
     double scalecrossx = 0.0;
     double scalecrossy = 0.0;
-    int xblankcntop = 0;
-    int xblankcntbottom = 0;
-    int yblankcntop = 0;
-    int yblankcntbottom = 0;
     QImage cliptemp;
 
     // Dictionary and list import

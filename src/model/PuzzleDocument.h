@@ -166,8 +166,6 @@ public:
     CellArray<int> clnum;              // clue number printed in a cell, 0 = none
     CellArray<QString> pletter;        // second letter layer, carried through files
     CellArray<QString> mletter;
-    CellArray<int> gridx;              // left pixel of each cell in the grid view
-    CellArray<int> gridy;              // top pixel of each cell in the grid view
 
     // Word list, in entry order (upper case)
     WordTable<QString> words;

@@ -4,6 +4,7 @@
 
 #include "documents/PuzzleFile.h"
 #include "kinds/Instruct.h"
+#include "model/KindChoice.h"
 #include "model/SaveMarks.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
@@ -115,7 +116,7 @@ QString defaultCreditLine() { return QString::fromUtf8(kCreditLine); }
 void applyPreferenceDefaults(Globals& g) {
     applyPreferenceTableDefaults(g);
     g.wordlisttype = 1;
-    g.worksheet = PuzzleKind::StandardCrossword;
+    makeKind(g, PuzzleKind::StandardCrossword);
     Instruct(g);
     noteForSaving(g, SaveEvent::Started);
 }

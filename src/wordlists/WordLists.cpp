@@ -6,6 +6,7 @@
 #include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "model/Globals.h"
+#include "model/GridShape.h"
 #include "model/ReadingWay.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
@@ -370,15 +371,7 @@ QString LoadFlist(Globals& g, FlistCancel onCancel) {
     switch (kind ? kind->secondSetLayout : SecondSetLayout::None) {
     case SecondSetLayout::CluelessWords:
     case SecondSetLayout::ClueFindAWordWords:
-        g.oldxzone = g.xzone;
-        g.oldyzone = g.yzone;
-        g.xzone = g.yzone = g.fxzone = g.fyzone = 20;
-        if (kind->secondSetLayout == SecondSetLayout::CluelessWords)
-            g.SetCWords();
-        else
-            g.SetFwords();
-        g.xzone = g.oldxzone;
-        g.yzone = g.oldyzone;
+        layOutSecondSetOn20By20(g, kind->secondSetLayout == SecondSetLayout::CluelessWords);
         break;
     case SecondSetLayout::FindAWordWords:
         g.SetFwords();

@@ -48,7 +48,8 @@ protected:
 
     // The pixel at the centre of a cell of the last rebuild.
     QPoint centreOf(int column, int row) const {
-        return QPoint(g.gridx(column, row) + g.xbox / 2, g.gridy(column, row) + g.ybox / 2);
+        const GridScreen& screen = view.screen();
+        return QPoint(screen.gridx(column, row) + screen.xbox / 2, screen.gridy(column, row) + screen.ybox / 2);
     }
 
     QTemporaryDir dir;

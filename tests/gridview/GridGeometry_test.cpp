@@ -12,9 +12,10 @@ protected:
         int top, bottom, left, right;
     };
     Counts calculate() {
-        CalculateRows(globals());
-        return {g.xblankcntop, g.xblankcntbottom, g.yblankcntop, g.yblankcntbottom};
+        CalculateRows(screen, globals());
+        return {screen.xblankcntop, screen.xblankcntbottom, screen.yblankcntop, screen.yblankcntbottom};
     }
+    GridScreen screen;
 };
 
 } // namespace
@@ -22,9 +23,9 @@ protected:
 TEST_F(GridGeometryTest, CalculateRowsOnLetters) {
     // Empty grid: every row and column is blank.
     EXPECT_EQ(calculate().top, 20);
-    EXPECT_EQ(g.xblankcntbottom, 0);
-    EXPECT_EQ(g.yblankcntop, 25);
-    EXPECT_EQ(g.yblankcntbottom, 0);
+    EXPECT_EQ(screen.xblankcntbottom, 0);
+    EXPECT_EQ(screen.yblankcntop, 25);
+    EXPECT_EQ(screen.yblankcntbottom, 0);
 
     // Letters in rows 3..17 and columns 4..22 (only the corners and a line between them).
     g.letter(4, 3) = "A";
@@ -90,8 +91,8 @@ TEST_F(GridGeometryTest, ClickMapsToTheCellUnderThePointer) {
         SCOPED_TRACE(testing::Message() << k.columns << "x" << k.rows << " at " << k.x << "," << k.y);
         g.xzone = k.columns;
         g.yzone = k.rows;
-        resetgrid(globals(), 508, 464);
-        const CellIndex cell = cellAtPoint(globals(), k.x, k.y);
+        resetgrid(screen, globals(), 508, 464);
+        const CellIndex cell = cellAtPoint(screen, globals(), k.x, k.y);
         EXPECT_EQ(cell.column, k.column);
         EXPECT_EQ(cell.row, k.row);
     }

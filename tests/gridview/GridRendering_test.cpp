@@ -61,13 +61,13 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
         SCOPED_TRACE(testing::Message() << k.columns << "x" << k.rows);
         g.xzone = k.columns;
         g.yzone = k.rows;
-        g.gridx(k.columns == 25 ? 1 : k.columns + 1, 1) = 777;
+        view.screen().gridx(k.columns == 25 ? 1 : k.columns + 1, 1) = 777;
 
         surfaces.surfaces.clear();
         record();
         view.rebuildGridPicture();
-        EXPECT_EQ(g.xbox, 19);
-        EXPECT_EQ(g.ybox, 23);
+        EXPECT_EQ(view.screen().xbox, 19);
+        EXPECT_EQ(view.screen().ybox, 23);
         // Every cell framed 20 by 24, its edges shared with its neighbours: the grid's lines.
         EXPECT_TRUE(surfaces.surfaces.back().of("rect").empty());
         const auto lines = gridLines(surfaces.surfaces.back().ops);
@@ -77,18 +77,18 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
         EXPECT_EQ(lines[k.columns], QRectF(k.left + k.columns * 19, k.top, 1, height));
         EXPECT_EQ(lines[k.columns + 1], QRectF(k.left, k.top, width, 1));
         EXPECT_EQ(lines.back(), QRectF(k.left, k.top + k.rows * 23, width, 1));
-        EXPECT_EQ(g.gridx(1, 1), k.left);
-        EXPECT_EQ(g.gridy(1, 1), k.top);
-        EXPECT_EQ(g.gridx(k.columns, k.rows), k.left + (k.columns - 1) * 19);
-        EXPECT_EQ(g.gridy(k.columns, k.rows), k.top + (k.rows - 1) * 23);
+        EXPECT_EQ(view.screen().gridx(1, 1), k.left);
+        EXPECT_EQ(view.screen().gridy(1, 1), k.top);
+        EXPECT_EQ(view.screen().gridx(k.columns, k.rows), k.left + (k.columns - 1) * 19);
+        EXPECT_EQ(view.screen().gridy(k.columns, k.rows), k.top + (k.rows - 1) * 23);
         if (k.columns < 25) {
-            EXPECT_EQ(g.gridx(k.columns + 1, 1), 777); // beyond the grid: left alone
+            EXPECT_EQ(view.screen().gridx(k.columns + 1, 1), 777); // beyond the grid: left alone
         }
 
         // The same grid drawn for real: frames where the rectangles say, background around.
         view.setSurfaceFactory(nullptr);
         view.rebuildGridPicture();
-        ASSERT_EQ(g.Buffpicture.size(), QSize(508, 464));
+        ASSERT_EQ(view.screen().Buffpicture.size(), QSize(508, 464));
         const int right = k.left + k.columns * 19;
         const int bottom = k.top + k.rows * 23;
         EXPECT_EQ(pixel(k.left, k.top), kFrame);
@@ -101,7 +101,7 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
         EXPECT_EQ(pixel(k.left + 10, bottom + 1), kBackground);
 
         // The lines colour exactly the pixels a frame drawn round each cell would.
-        QImage cells(g.Buffpicture.size(), g.Buffpicture.format());
+        QImage cells(view.screen().Buffpicture.size(), view.screen().Buffpicture.format());
         {
             QPainter painter(&cells);
             PainterSurface frames(painter, cells.width(), cells.height());
@@ -112,7 +112,7 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
                 for (int c = 0; c < k.columns; ++c)
                     frames.drawRect(k.left + c * 19, k.top + r * 23, 20, 24);
         }
-        EXPECT_TRUE(cells == g.Buffpicture);
+        EXPECT_TRUE(cells == view.screen().Buffpicture);
     }
 }
 
@@ -121,21 +121,21 @@ TEST_F(GridRendering, ResetgridGivesTheGeometryOfTheNextPaint) {
     g.yzone = 9;
     host.canvas = QSize(700, 520);
     view.resetgrid();
-    const int xbox = g.xbox, ybox = g.ybox;
-    const int x11 = g.gridx(1, 1), y11 = g.gridy(1, 1), x129 = g.gridx(12, 9), y129 = g.gridy(12, 9);
+    const int xbox = view.screen().xbox, ybox = view.screen().ybox;
+    const int x11 = view.screen().gridx(1, 1), y11 = view.screen().gridy(1, 1), x129 = view.screen().gridx(12, 9), y129 = view.screen().gridy(12, 9);
     EXPECT_EQ(xbox, 27);
     EXPECT_EQ(ybox, 26);
     EXPECT_EQ(x11, (700 - 12 * 27) / 2);
     EXPECT_EQ(y11, (520 - 9 * 26) / 2);
-    g.gridx.setAll(0);
-    g.gridy.setAll(0);
+    view.screen().gridx.setAll(0);
+    view.screen().gridy.setAll(0);
     view.rebuildGridPicture();
-    EXPECT_EQ(g.xbox, xbox);
-    EXPECT_EQ(g.ybox, ybox);
-    EXPECT_EQ(g.gridx(1, 1), x11);
-    EXPECT_EQ(g.gridy(1, 1), y11);
-    EXPECT_EQ(g.gridx(12, 9), x129);
-    EXPECT_EQ(g.gridy(12, 9), y129);
+    EXPECT_EQ(view.screen().xbox, xbox);
+    EXPECT_EQ(view.screen().ybox, ybox);
+    EXPECT_EQ(view.screen().gridx(1, 1), x11);
+    EXPECT_EQ(view.screen().gridy(1, 1), y11);
+    EXPECT_EQ(view.screen().gridx(12, 9), x129);
+    EXPECT_EQ(view.screen().gridy(12, 9), y129);
 }
 
 TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
@@ -169,7 +169,7 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     // its rectangle and no cell outside it.
     view.setSurfaceFactory(nullptr);
     view.rebuildGridPicture();
-    ASSERT_EQ(g.Buffpicture.size(), QSize(508, 464));
+    ASSERT_EQ(view.screen().Buffpicture.size(), QSize(508, 464));
     const QRectF hatRect(508 / 3.0, 116, 508 / 3.0, 232);
     int tintedInside = 0, cellsInside = 0, tintedOutside = 0;
     for (int c = 1; c <= 25; ++c) {
@@ -197,7 +197,7 @@ TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
     const QColor kDarkBackground(42, 75, 129);
     view.rebuildGridPicture();
     ASSERT_EQ(pixel(3, 300), kBackground);
-    const QImage copy = g.Buffpicture;
+    const QImage copy = view.screen().Buffpicture;
     host.dark = true;
     view.rebuildGridPicture();
     EXPECT_EQ(pixel(3, 300), kDarkBackground);
@@ -208,7 +208,7 @@ TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
     EXPECT_EQ(pixel(3, 300), kBackground);
     host.canvas = QSize(600, 500);
     view.rebuildGridPicture();
-    EXPECT_EQ(g.Buffpicture.size(), QSize(600, 500));
+    EXPECT_EQ(view.screen().Buffpicture.size(), QSize(600, 500));
     EXPECT_EQ(pixel(599, 499), kBackground);
 }
 
@@ -232,7 +232,7 @@ TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
              g.Clipart.fill(Qt::red);
              g.newbmp = 1;
          }},
-        {"the picture painted on", [this] { g.Buffpicture.fill(Qt::green); }},
+        {"the picture painted on", [this] { view.screen().Buffpicture.fill(Qt::green); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.change);
@@ -245,12 +245,12 @@ TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
         view.rebuildGridPicture();
         k.apply();
         view.rebuildGridPicture();
-        const QImage shown = g.Buffpicture.copy();
+        const QImage shown = view.screen().Buffpicture.copy();
 
+        // A view of its own starts from no picture at all.
         GridView fresh{host, globals()};
-        g.Buffpicture = QImage();
         fresh.rebuildGridPicture();
-        EXPECT_TRUE(shown == g.Buffpicture);
+        EXPECT_TRUE(shown == fresh.screen().Buffpicture);
     }
 }
 
@@ -280,14 +280,14 @@ TEST_F(GridRendering, TheEmptyGridPaintedStraightIsThePictureARebuildMakes) {
         g.yzone = k.rows;
         g.newbmp = k.newbmp;
         ASSERT_TRUE(view.paintsEmptyGrid());
-        g.Buffpicture = QImage();
+        view.screen().Buffpicture = QImage();
         view.rebuildGridPicture();
-        const QImage built = g.Buffpicture.copy();
+        const QImage built = view.screen().Buffpicture.copy();
         ASSERT_EQ(built.size(), k.canvas);
 
-        g.Buffpicture = QImage();
-        g.xbox = g.ybox = 0;
-        g.gridx.setAll(0);
+        view.screen().Buffpicture = QImage();
+        view.screen().xbox = view.screen().ybox = 0;
+        view.screen().gridx.setAll(0);
         QImage canvas(k.canvas, QImage::Format_RGB32);
         canvas.fill(Qt::magenta);
         {
@@ -295,10 +295,10 @@ TEST_F(GridRendering, TheEmptyGridPaintedStraightIsThePictureARebuildMakes) {
             view.paintEmptyGrid(p);
         }
         EXPECT_TRUE(canvas == built);
-        EXPECT_TRUE(g.Buffpicture.isNull());
+        EXPECT_TRUE(view.screen().Buffpicture.isNull());
         const GridGeometry geo = gridGeometry(k.canvas.width(), k.canvas.height(), k.columns, k.rows);
-        EXPECT_EQ(g.xbox, geo.xbox);
-        EXPECT_EQ(g.gridx(k.columns, 1), geo.left + (k.columns - 1) * geo.xbox);
+        EXPECT_EQ(view.screen().xbox, geo.xbox);
+        EXPECT_EQ(view.screen().gridx(k.columns, 1), geo.left + (k.columns - 1) * geo.xbox);
     }
 
     place("OWL", 3, 4, 2);
@@ -455,7 +455,7 @@ TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
     ASSERT_EQ(alerts.plain.size(), 1u);
     EXPECT_TRUE(alerts.plain[0].contains("Out Of Bounds Exception"));
     EXPECT_TRUE(alerts.plain[0].contains("Module: drawgrid"));
-    EXPECT_FALSE(g.Buffpicture.isNull());
+    EXPECT_FALSE(view.screen().Buffpicture.isNull());
     EXPECT_EQ(pixel(16, 2), kFrame);
 
     // The paints that follow meet the same failure: it is not reported again until a
@@ -566,15 +566,15 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
         host.pixelRatio = k.ratio;
         g.regen = 1;
         view.rebuildGridPicture();
-        EXPECT_EQ(g.Buffpicture.size(), k.pixels);
-        EXPECT_EQ(g.Buffpicture.devicePixelRatio(), k.ratio);
-        EXPECT_EQ(g.Buffpicture.deviceIndependentSize(), QSizeF(508, 464));
-        EXPECT_EQ(g.xbox, 19);
-        EXPECT_EQ(g.ybox, 23);
-        EXPECT_EQ(g.gridx(1, 1), 16);
-        EXPECT_EQ(g.gridy(1, 1), 2);
-        EXPECT_EQ(g.gridx(3, 1), 54);
-        const CellIndex cell = cellAtPoint(globals(), 60, 12);
+        EXPECT_EQ(view.screen().Buffpicture.size(), k.pixels);
+        EXPECT_EQ(view.screen().Buffpicture.devicePixelRatio(), k.ratio);
+        EXPECT_EQ(view.screen().Buffpicture.deviceIndependentSize(), QSizeF(508, 464));
+        EXPECT_EQ(view.screen().xbox, 19);
+        EXPECT_EQ(view.screen().ybox, 23);
+        EXPECT_EQ(view.screen().gridx(1, 1), 16);
+        EXPECT_EQ(view.screen().gridy(1, 1), 2);
+        EXPECT_EQ(view.screen().gridx(3, 1), 54);
+        const CellIndex cell = cellAtPoint(view.screen(), globals(), 60, 12);
         EXPECT_EQ(cell.column, 3);
         EXPECT_EQ(cell.row, 1);
         if (k.ratio != std::floor(k.ratio))
@@ -582,7 +582,7 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
         // Probes of the first cell's left edge (outline, mark, white) and of an empty cell,
         // every device pixel of each canvas pixel.
         const int r = int(k.ratio);
-        auto at = [&](int x, int y, int dx, int dy) { return QColor(g.Buffpicture.pixel(x * r + dx, y * r + dy)); };
+        auto at = [&](int x, int y, int dx, int dy) { return QColor(view.screen().Buffpicture.pixel(x * r + dx, y * r + dy)); };
         for (int dx = 0; dx < r; ++dx) {
             for (int dy = 0; dy < r; ++dy) {
                 EXPECT_EQ(at(16, 12, dx, dy), kFrame);
@@ -661,23 +661,23 @@ TEST_F(GridRendering, SurfaceGridScaleClampAndCellSize) {
     const Case cases[] = {{0.9, 1.3, 1.0, 1.0}, {1.25, 0.8, 1.25, 0.8}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.sx);
-        g.scalex = k.sx;
-        g.scaley = k.sy;
+        view.screen().scalex = k.sx;
+        view.screen().scaley = k.sy;
         RecordingSurface s(700, 600);
         view.drawScaledGrid(s);
-        EXPECT_DOUBLE_EQ(g.scalex, k.expectX);
-        EXPECT_DOUBLE_EQ(g.scaley, k.expectY);
+        EXPECT_DOUBLE_EQ(view.screen().scalex, k.expectX);
+        EXPECT_DOUBLE_EQ(view.screen().scaley, k.expectY);
         const auto frames = s.opsOf("rect");
         ASSERT_EQ(frames.size(), 500u);
         EXPECT_DOUBLE_EQ(frames[0].rect.width(), 20 * k.expectX);
         EXPECT_DOUBLE_EQ(frames[0].rect.height(), 20 * k.expectY);
         const int xs = int((700 - 500 * k.expectX) / 2);
         const int ys = int((464 - 20 * 20 * k.expectY) / 2);
-        EXPECT_EQ(g.xs, xs);
-        EXPECT_EQ(g.gridx(1, 1), xs);
-        EXPECT_EQ(g.gridy(1, 1), ys);
-        EXPECT_EQ(g.gridx(2, 1), xs + int(20 * k.expectX));
-        EXPECT_EQ(g.gridy(1, 2), ys + int(20 * k.expectY));
+        EXPECT_EQ(view.screen().xs, xs);
+        EXPECT_EQ(view.screen().gridx(1, 1), xs);
+        EXPECT_EQ(view.screen().gridy(1, 1), ys);
+        EXPECT_EQ(view.screen().gridx(2, 1), xs + int(20 * k.expectX));
+        EXPECT_EQ(view.screen().gridy(1, 2), ys + int(20 * k.expectY));
     }
 }
 
@@ -688,9 +688,9 @@ TEST_F(GridRendering, SurfaceGridDrawsNothingForANewPuzzleButStoresPositions) {
     RecordingSurface s(508, 464);
     view.drawScaledGrid(s);
     EXPECT_TRUE(s.ops.empty());
-    EXPECT_EQ(g.xs, 4 + 15 * 20 / 2);
-    EXPECT_EQ(g.gridx(10, 8), g.xs + 9 * 20);
-    EXPECT_EQ(g.gridy(10, 8), (464 - 160) / 2 + 7 * 20);
+    EXPECT_EQ(view.screen().xs, 4 + 15 * 20 / 2);
+    EXPECT_EQ(view.screen().gridx(10, 8), view.screen().xs + 9 * 20);
+    EXPECT_EQ(view.screen().gridy(10, 8), (464 - 160) / 2 + 7 * 20);
 }
 
 TEST_F(GridRendering, SurfaceGridPictureFrames) {
@@ -750,8 +750,8 @@ TEST_F(GridRendering, SurfaceGridCellsLettersAndHighlight) {
     EXPECT_EQ(texts[0].colour, QColor(0, 0, 0));
     EXPECT_FLOAT_EQ(float(texts[0].style.size), 12.0f);
     const double w = 0.6 * 12;
-    EXPECT_DOUBLE_EQ(texts[0].rect.x(), g.xs + std::trunc((20 - w) / 2));
-    EXPECT_DOUBLE_EQ(texts[0].rect.y(), g.gridy(1, 1) + 16);
+    EXPECT_DOUBLE_EQ(texts[0].rect.x(), view.screen().xs + std::trunc((20 - w) / 2));
+    EXPECT_DOUBLE_EQ(texts[0].rect.y(), view.screen().gridy(1, 1) + 16);
     EXPECT_TRUE(host.log.contains("repaintLater")); // the highlight ran
 
     // While the relocation searches, no highlight.
@@ -764,11 +764,11 @@ TEST_F(GridRendering, SurfaceGridCellsLettersAndHighlight) {
 
 TEST_F(GridRendering, SurfaceGridFractionalScaleGivesAnExtraColumn) {
     g.xzone = 24;
-    g.scalex = 1.0495;
-    g.scaley = 1.0;
-    g.gridx(25, 1) = -5;
+    view.screen().scalex = 1.0495;
+    view.screen().scaley = 1.0;
+    view.screen().gridx(25, 1) = -5;
     RecordingSurface s(700, 464);
     view.drawScaledGrid(s);
-    EXPECT_NE(g.gridx(25, 1), -5);
-    EXPECT_EQ(g.gridx(25, 1), g.xs + 24 * 20);
+    EXPECT_NE(view.screen().gridx(25, 1), -5);
+    EXPECT_EQ(view.screen().gridx(25, 1), view.screen().xs + 24 * 20);
 }

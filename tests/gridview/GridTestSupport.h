@@ -121,7 +121,7 @@ protected:
         });
     }
 
-    QColor pixel(int x, int y) const { return QColor(g.Buffpicture.pixel(x, y)); }
+    QColor pixel(int x, int y) const { return QColor(view.screen().Buffpicture.pixel(x, y)); }
 
     FakeGridHost host;
     GridView view{host, globals()};

@@ -12,10 +12,18 @@ using namespace qv::test;
 
 namespace {
 
+// The blank rows above and below the used part of the stub's grid.
+struct BlankRows {
+    int above = 0;
+    int below = 0;
+};
+BlankRows stubBlankRows;
+
 class CrosswordReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGlobals();
+        stubBlankRows = {};
         Catalogue::setInterfaceLanguage(QString());
     }
     void TearDown() override { resetGlobals(); }
@@ -260,8 +268,8 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
 // What a cropped grid sheet leaves for the line below it: the crop the puzzle's blank row
 // counts describe.
 void leaveCrop(Page& page) {
-    page.handoff.blankRowsAbove = globals().xblankcntop;
-    page.handoff.blankRowsBelow = globals().xblankcntbottom;
+    page.handoff.blankRowsAbove = stubBlankRows.above;
+    page.handoff.blankRowsBelow = stubBlankRows.below;
 }
 
 struct StubCrossword {
@@ -331,8 +339,7 @@ void standardCrossword() {
     g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 10;
     g.yzone = 15;
-    g.xblankcntop = 1;
-    g.xblankcntbottom = 2;
+    stubBlankRows = {1, 2};
     g.scalecrossy = 1.0;
     g.Puzzletitle = QStringLiteral("Animals");
     g.titlefont = QStringLiteral("Arial");

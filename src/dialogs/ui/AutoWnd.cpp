@@ -8,6 +8,7 @@
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -95,7 +96,7 @@ void AutoWnd::WordlistBtn_Action() {
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    g.worksheet = PuzzleKind::StandardCrossword;
+    makeKind(g, PuzzleKind::StandardCrossword);
     wordlists::Loadlist(g, host, documents);
 }
 
@@ -105,7 +106,7 @@ void AutoWnd::WordlistClueBtn_Action() {
     Window& host = host_;
     DocumentRoutines& documents = documents_;
     close();
-    g.worksheet = PuzzleKind::StandardCrossword;
+    makeKind(g, PuzzleKind::StandardCrossword);
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
     const SaveStep step = runSaveStep(g, host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);

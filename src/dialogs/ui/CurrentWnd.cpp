@@ -9,6 +9,7 @@
 #include "host/Window.h"
 #include "model/DocumentState.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "model/SaveMarks.h"
 #include "kinds/PuzzleKinds.h"
 #include "platform/ui/SingleWindow.h"
@@ -175,7 +176,7 @@ void CurrentWnd::DictionaryButton_Action() {
 void CurrentWnd::CancelButton_Action() {
     PuzzleDocument& doc = state_;
     close();
-    doc.worksheet = PuzzleKind::StandardCrossword;
+    makeKind(doc, PuzzleKind::StandardCrossword);
 }
 
 void CurrentWnd::reject() {

@@ -1,5 +1,6 @@
 #include "dialogs/ui/GridLock.h"
 
+#include "model/GridShape.h"
 #include "model/PuzzleDocument.h"
 
 #include <QMouseEvent>
@@ -46,13 +47,7 @@ void GridLock::Clear() {
     const int columns = mColumnCount;
     DefineGrid(0, 0);
     DefineGrid(rows, columns);
-    PuzzleDocument& g = doc_;
-    for (int row = 1; row <= ShapeArray<int>::upper1(); ++row) {
-        for (int column = 1; column <= ShapeArray<int>::upper2(); ++column) {
-            g.shapegrid(row, column) = 1;
-            g.GridSelected(row, column) = false;
-        }
-    }
+    emptyShapeMask(doc_);
     repaint();
 }
 
@@ -123,8 +118,7 @@ void GridLock::TrackClick(int x, int y, bool dragging) {
     const bool before = g.GridSelected(row, column);
     if (!dragging)
         LastClickedCellSetting = newState;
-    g.GridSelected(row, column) = newState;
-    g.shapegrid(row, column) = newState ? 2 : 1;
+    markShapeCell(g, row, column, newState);
     if (before != newState && CellChanged)
         CellChanged(row, column);
     update();

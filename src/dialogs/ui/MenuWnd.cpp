@@ -307,7 +307,7 @@ void MenuWnd::paintEvent(QPaintEvent* e) {
 }
 
 void MenuWnd::KindButton_Action(PuzzleKind kind) {
-    state_.Pworksheet = kind;
+    pickKind(state_, kind, ShapeOnPick::Kept);
     showKind(kind);
     resetbuttons();
     enableContinue();
@@ -341,7 +341,7 @@ void MenuWnd::CancelBtn_Action() {
     close();
 }
 
-void MenuWnd::Event_Close() { state_.worksheet = PuzzleKind::StandardCrossword; }
+void MenuWnd::Event_Close() { makeKind(state_, PuzzleKind::StandardCrossword); }
 
 void MenuWnd::closeEvent(QCloseEvent* e) {
     // Every way of closing returns to the standard crossword. QDialog's own close step would

@@ -5,6 +5,7 @@
 #include "dialogs/GridSize.h"
 #include "dialogs/ui/ModalSheet.h"
 #include "host/Window.h"
+#include "model/BackgroundPicture.h"
 #include "model/PuzzleDocument.h"
 #include "model/SaveMarks.h"
 #include "model/Selection.h"
@@ -122,11 +123,10 @@ void SetSizeWnd::OKBtn_Action() {
     if (g.newbmp == 1) {
         w.setPictureInGrid(true);
         w.SetGraphicLocation();
-        g.showgrid = false;
     } else {
-        g.showgrid = true;
         w.setPictureInGrid(false);
     }
+    settleGridFrames(g);
     g.resetwordsWithinShape();
     keepUnplacedWords(g);
     noteForSaving(g, SaveEvent::ListEdited);

@@ -234,15 +234,8 @@ void ShapeWnd::Clearshape() {
 void ShapeWnd::ClearBtn_Action() {
     redefineGrid();
     PuzzleDocument& g = state_;
-    if (g.applyshape == 1) {
-        // The shape no longer holds the words, so its cells leave the crossword too, as when a
-        // shape is taken off any other way: left there, the cells outside it stood as blocked
-        // cells under the next words, drawn grey and dropped from the saved file.
-        g.grid.setAll(0);
+    if (clearShape(g))
         host_.repaintGridNow();
-    }
-    g.applyshape = 0;
-    emptyShapeMask(g);
     shapeGrid_->update();
 }
 

@@ -53,8 +53,8 @@ void GridCanvas::moveCursorTo(int column, int row) {
 }
 
 QRect GridCanvas::squareRect(int column, int row) const {
-    const Globals& g = state();
-    return QRect(g.gridx(column, row), g.gridy(column, row), g.xbox, g.ybox);
+    const GridScreen& screen = view_.screen();
+    return QRect(screen.gridx(column, row), screen.gridy(column, row), screen.xbox, screen.ybox);
 }
 
 void GridCanvas::repaintLater() {
@@ -68,7 +68,7 @@ void GridCanvas::repaintNow() {
 }
 
 void GridCanvas::paintEvent(QPaintEvent*) {
-    Globals& g = state();
+    const GridScreen& screen = view_.screen();
     if (view_.paintsEmptyGrid()) {
         // Painted straight, from nothing: there is no picture to rebuild or to wait on.
         QPainter p(this);
@@ -78,13 +78,13 @@ void GridCanvas::paintEvent(QPaintEvent*) {
         return;
     }
     // Before the main window's first rebuild there is nothing to show.
-    if (g.Buffpicture.isNull())
+    if (screen.Buffpicture.isNull())
         return;
     // A paint met again while this one waits (on the report of a failure) shows the
     // picture as it stands.
     if (painting_) {
         QPainter p(this);
-        p.drawImage(QPoint(0, 0), g.Buffpicture);
+        p.drawImage(QPoint(0, 0), screen.Buffpicture);
         return;
     }
     struct PaintingFlag {
@@ -94,7 +94,7 @@ void GridCanvas::paintEvent(QPaintEvent*) {
     } guard(painting_);
     view_.rebuildGridPicture();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), g.Buffpicture);
+    p.drawImage(QPoint(0, 0), screen.Buffpicture);
     drawCursor(p);
     // The grid is painted after every change to it: a screen reader hears what changed in it.
     announceChange();

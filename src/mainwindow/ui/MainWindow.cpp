@@ -372,8 +372,8 @@ void MainWindow::Event_Open() {
     Globals& g = state_;
     // Pictures, picture files, text, text files and the program's documents may be dropped.
     setAcceptDrops(true);
-    g.oldx = 800;
-    g.oldy = 540;
+    oldx = 800;
+    oldy = 540;
     if (myID != 0)
         ResizeKit::forget(myID);
     myID = ResizeKit::InitWin(content_);
@@ -383,7 +383,7 @@ void MainWindow::Event_Open() {
     LoadPrefs();
     placedList_->setSortingEnabled(false);
     setTabCaptions();
-    g.showgrid = true;
+    settleGridFrames(g);
     efHelp_->setFocus();
     efHelp_->selectAll();
     setFieldTextSizes();
@@ -406,10 +406,8 @@ void MainWindow::initwindow() {
         move(stored->left, y());
         if (windowPlacementFits(QRect(x(), y(), width(), height()), avail)) {
             handleSizeChange();
-            Globals& g = state_;
-            g.CustomWin = true;
-            g.scalex = g.oldx < 1 ? 1.0 : static_cast<double>(content_->width()) / g.oldx;
-            g.scaley = g.oldx < 1 ? 1.0 : static_cast<double>(content_->height()) / g.oldy;
+            state_.CustomWin = true;
+            rescaleGrid();
             return;
         }
     }
@@ -434,6 +432,12 @@ void MainWindow::fitMinimumToScreen() {
     const QSize room = QSize(freeScreenArea(this).width(), roomForWindow(this).height()) - chrome;
     content_->setMinimumSize(design.boundedTo(room).expandedTo(design / 2));
     layout()->activate();
+}
+
+void MainWindow::rescaleGrid() {
+    GridScreen& screen = gridView_.screen();
+    screen.scalex = oldx < 1 ? 1.0 : static_cast<double>(content_->width()) / oldx;
+    screen.scaley = oldx < 1 ? 1.0 : static_cast<double>(content_->height()) / oldy;
 }
 
 void MainWindow::handleSizeChange() {
@@ -490,9 +494,8 @@ void MainWindow::setFieldTextSizes() {
 // Resizing and painting
 
 void MainWindow::Event_Resizing() {
-    Globals& g = state_;
-    g.oldx = content_->width();
-    g.oldy = content_->height();
+    oldx = content_->width();
+    oldy = content_->height();
 }
 
 void MainWindow::setTopRowTextSizes() {
@@ -508,13 +511,7 @@ void MainWindow::Event_Resized() {
         if (!bIHaveBeenInited)
             return;
         ResizeKit::ResizeWindow(myID, content_, true);
-        if (g.oldx < 1) {
-            g.scalex = 1.0;
-            g.scaley = 1.0;
-        } else {
-            g.scalex = static_cast<double>(content_->width()) / g.oldx;
-            g.scaley = static_cast<double>(content_->height()) / g.oldy;
-        }
+        rescaleGrid();
         setTopRowTextSizes();
         g.pad = QStringLiteral(" ");
     } else if (bIHaveBeenInited) {
@@ -530,7 +527,7 @@ void MainWindow::Event_Resized() {
     // An empty grid painted straight onto the canvas needs only its geometry.
     if (gridView_.paintsEmptyGrid())
         gridView_.resetgrid();
-    else if (g.Buffpicture.deviceIndependentSize().toSize() != puzzleGrid_->size())
+    else if (gridView_.screen().Buffpicture.deviceIndependentSize().toSize() != puzzleGrid_->size())
         rebuildGridPicture();
     update();
     content_->update();

@@ -304,6 +304,10 @@ public:
     // ---- Window properties ----------------------------------------------------------
     int myID = 0;
     bool bIHaveBeenInited = false;
+    // The reference size of the grid view's scale: 800 by 540 when the window opens, then the
+    // content's size when a resize begins.
+    int oldx = 0;
+    int oldy = 0;
     int Phototoggle = 0;
     Array1<QString, 2> directionstring;
     Array1<int, 26> ulet;
@@ -330,6 +334,9 @@ private:
     void handleSizeChange();
     // The content's smallest size: its design size where the screen holds it.
     void fitMinimumToScreen();
+    // The grid view's scale: the content's size against the reference size (1 by 1 without
+    // a reference width).
+    void rescaleGrid();
     // The top row's text sizes from the entry field's height, as the controls were scaled.
     void setTopRowTextSizes();
     void CreateControls();

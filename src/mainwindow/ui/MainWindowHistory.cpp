@@ -7,6 +7,7 @@
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryKeeper.h"
 #include "mainwindow/ui/BestLayoutRun.h"
+#include "model/BackgroundPicture.h"
 #include "model/Globals.h"
 #include "model/Selection.h"
 
@@ -85,11 +86,10 @@ void MainWindow::showDocumentState() {
     if (g.newbmp == 1) {
         setPictureInGrid(true);
         SetGraphicLocation();
-        g.showgrid = false;
     } else {
-        g.showgrid = true;
         setPictureInGrid(false);
     }
+    settleGridFrames(g);
     setPuzzleToExport(g.totalwords > 0);
     setWordsToExport(g.wcnt > 0);
     noteSelection(g, SelectionEvent::NewestPlacedShown);

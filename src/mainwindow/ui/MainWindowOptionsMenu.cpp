@@ -7,6 +7,7 @@
 #include "host/SaveStep.h"
 #include "host/Parts.h"
 #include "model/Globals.h"
+#include "model/GridShape.h"
 #include "model/Selection.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
@@ -59,10 +60,7 @@ bool MainWindow::OptionsRemoveShape() {
     Globals& g = state_;
     if (!(g.wcnt > 0 && g.applyshape == 1))
         return false;
-    g.applyshape = 0;
-    for (int row = 0; row <= 20; ++row)
-        for (int column = 0; column <= 25; ++column)
-            g.grid(column, row) = 0;
+    takeShapeOff(g);
     g.clearShapeMask();
     WaitCursor wait;
     relayOutWords(g);

@@ -9,24 +9,22 @@
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "host/Parts.h"
 #include "model/Globals.h"
+#include "model/KindChoice.h"
 #include "platform/Alerts.h"
 #include "kinds/PuzzleKinds.h"
 
 namespace qv {
 
 bool MainWindow::PuzzleKind(qv::PuzzleKind kind) {
-    Globals& g = state_;
-    g.Pworksheet = kind;
-    g.Puzzleshape = 0;
+    pickKind(state_, kind, ShapeOnPick::Dropped);
     parts_.showMenuWnd(this, *this, *this);
     return true;
 }
 
 bool MainWindow::PuzzlesStandardCrossword() {
     Globals& g = state_;
-    g.Pworksheet = qv::PuzzleKind::StandardCrossword;
+    pickKind(g, qv::PuzzleKind::StandardCrossword, ShapeOnPick::Dropped);
     g.wordlisttype = 1;
-    g.Puzzleshape = 0;
     SetMenus();
     parts_.showMenuWnd(this, *this, *this);
     return true;

@@ -112,8 +112,8 @@ protected:
     // Clicks grid view cell (column, row) as the user does.
     void clickCell(int column, int row) {
         w->rebuildGridPicture();
-        const Globals& g = globals();
-        const QPoint at(g.gridx(column, row) + g.xbox / 2, g.gridy(column, row) + g.ybox / 2);
+        const GridScreen& screen = w->gridView().screen();
+        const QPoint at(screen.gridx(column, row) + screen.xbox / 2, screen.gridy(column, row) + screen.ybox / 2);
         QTest::mouseClick(w->PuzzleGrid(), Qt::LeftButton, {}, at);
     }
 

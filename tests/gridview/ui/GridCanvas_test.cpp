@@ -105,7 +105,7 @@ TEST_F(GridCanvasTest, APaintBeforeTheFirstRebuildDrawsNothing) {
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
     canvas->repaint();
-    EXPECT_TRUE(globals().Buffpicture.isNull());
+    EXPECT_TRUE(view.screen().Buffpicture.isNull());
     EXPECT_TRUE(alerts.plain.empty());
 }
 
@@ -123,8 +123,8 @@ TEST_F(GridCanvasTest, EachPaintRebuildsThePictureAndAsksForNoFurtherPaint) {
         QApplication::processEvents();
     // The highlight at the end of the rebuild asks for a repaint of the canvas being painted.
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(globals().Buffpicture.size(), QSize(600, 500));
-    EXPECT_EQ(globals().xbox, 600 / 25 - 1);
+    EXPECT_EQ(view.screen().Buffpicture.size(), QSize(600, 500));
+    EXPECT_EQ(view.screen().xbox, 600 / 25 - 1);
     EXPECT_EQ(globals().OldL, 3);
 
     // Outside a paint a request is honoured.
@@ -219,9 +219,10 @@ TEST_F(GridCanvasTest, ARightToLeftCrosswordIsSeenAndWalkedFromTheRight) {
     view.rebuildGridPicture();
 
     // 19 x 23 squares from (16, 2); column 1 is the rightmost of the 25.
-    EXPECT_EQ(g.gridx(1, 1), 16 + 24 * 19);
-    EXPECT_EQ(g.gridx(25, 1), 16);
-    EXPECT_GT(g.gridx(3, 3), g.gridx(5, 3)); // ל right of ם
+    const GridScreen& screen = view.screen();
+    EXPECT_EQ(screen.gridx(1, 1), 16 + 24 * 19);
+    EXPECT_EQ(screen.gridx(25, 1), 16);
+    EXPECT_GT(screen.gridx(3, 3), screen.gridx(5, 3)); // ל right of ם
     // Read out in its own order: the word's first letter is in its rightmost square.
     const CellArray<int> numbers = clueNumbers(g);
     EXPECT_TRUE(squareDescription(g, numbers, 3, 3).contains(App::kWebBoxWord().arg("1", App::kHorizontal(), "1", "3")));
@@ -260,9 +261,10 @@ TEST(MainWindowGrid, TheGridViewIsTheWindowsCanvas) {
         g.applyStartValues();
     w->rebuildGridPicture();
     w->PuzzleGrid()->repaint();
-    EXPECT_EQ(g.Buffpicture.size(), w->PuzzleGrid()->size());
-    EXPECT_EQ(g.xbox, w->PuzzleGrid()->width() / 25 - 1);
-    EXPECT_EQ(g.ybox, w->PuzzleGrid()->height() / 20);
+    const GridScreen& screen = w->gridView().screen();
+    EXPECT_EQ(screen.Buffpicture.size(), w->PuzzleGrid()->size());
+    EXPECT_EQ(screen.xbox, w->PuzzleGrid()->width() / 25 - 1);
+    EXPECT_EQ(screen.ybox, w->PuzzleGrid()->height() / 20);
 
     // A drop on the window that carries no file is refused with "File Error".
     QMimeData text;

@@ -24,13 +24,14 @@ class StartUp : public MainWindowTest {};
 // for the canvas's size, so a click lands on the cell under it.
 void expectEmptyGridFits(const QSize& canvas) {
     const Globals& g = globals();
-    EXPECT_TRUE(g.Buffpicture.isNull());
+    const GridScreen& screen = MainWindow::instance()->gridView().screen();
+    EXPECT_TRUE(screen.Buffpicture.isNull());
     const GridGeometry geo = gridGeometry(canvas.width(), canvas.height(), g.xzone, g.yzone);
-    EXPECT_EQ(g.xbox, geo.xbox);
-    EXPECT_EQ(g.ybox, geo.ybox);
-    EXPECT_EQ(g.gridx(1, 1), geo.left);
-    EXPECT_EQ(g.gridy(1, 1), geo.top);
-    EXPECT_EQ(g.gridx(g.xzone, g.yzone), geo.left + (g.xzone - 1) * geo.xbox);
+    EXPECT_EQ(screen.xbox, geo.xbox);
+    EXPECT_EQ(screen.ybox, geo.ybox);
+    EXPECT_EQ(screen.gridx(1, 1), geo.left);
+    EXPECT_EQ(screen.gridy(1, 1), geo.top);
+    EXPECT_EQ(screen.gridx(g.xzone, g.yzone), geo.left + (g.xzone - 1) * geo.xbox);
 }
 } // namespace
 
@@ -67,8 +68,8 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
     EXPECT_FALSE(g.sarego);
     EXPECT_TRUE(g.prego);
     EXPECT_TRUE(g.showgrid);
-    EXPECT_EQ(g.oldx, 800);
-    EXPECT_EQ(g.oldy, 540);
+    EXPECT_EQ(w->oldx, 800);
+    EXPECT_EQ(w->oldy, 540);
     EXPECT_EQ(g.wordir(0), 2);
     EXPECT_EQ(g.wordir(1), 4);
     EXPECT_EQ(g.wordir(2), 8);
@@ -108,8 +109,8 @@ TEST_F(StartUp, TheCanvasShowsTheEmptyGridARebuildMakes) {
     const QImage shown = w->PuzzleGrid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     expectEmptyGridFits(w->PuzzleGrid()->size());
     w->rebuildGridPicture();
-    ASSERT_EQ(globals().Buffpicture.size(), shown.size());
-    EXPECT_TRUE(shown == globals().Buffpicture);
+    ASSERT_EQ(w->gridView().screen().Buffpicture.size(), shown.size());
+    EXPECT_TRUE(shown == w->gridView().screen().Buffpicture);
 }
 
 // The window is drawn first as it stands once shown: nothing left pending moves or resizes a
@@ -271,8 +272,8 @@ TEST_F(StartUp, ResizingScalesTheControls) {
     EXPECT_LE(std::abs(canvas.height() - want.height()), 1);
 
     const Globals& g = globals();
-    EXPECT_DOUBLE_EQ(g.scalex, 1.25);
-    EXPECT_DOUBLE_EQ(g.scaley, 1.25);
+    EXPECT_DOUBLE_EQ(w->gridView().screen().scalex, 1.25);
+    EXPECT_DOUBLE_EQ(w->gridView().screen().scaley, 1.25);
     EXPECT_EQ(g.pad, " ");
     const double h = w->EFHelp()->height();
     EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
@@ -315,9 +316,8 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         EXPECT_EQ(content, w->size() - (w->minimumSize() - QSize(800, 611)));
         const QRect canvas = inContent(w, w->PuzzleGrid());
         EXPECT_GT(canvas.width(), 508 * 5 / 4);
-        const Globals& g = globals();
-        EXPECT_DOUBLE_EQ(g.scalex, content.width() / 800.0);
-        EXPECT_DOUBLE_EQ(g.scaley, content.height() / 540.0);
+        EXPECT_DOUBLE_EQ(w->gridView().screen().scalex, content.width() / 800.0);
+        EXPECT_DOUBLE_EQ(w->gridView().screen().scaley, content.height() / 540.0);
         expectEmptyGridFits(canvas.size());
         const double h = w->EFHelp()->height();
         EXPECT_GT(h, 24);
@@ -379,8 +379,8 @@ TEST_F(StartUp, TheTitleBarStaysOnTheScreen) {
 TEST_F(StartUp, NarrowScreenOnlyRedraws) {
     overrideMainScreenWidth(800);
     showActive();
-    globals().xbox = 0;
-    globals().gridx.setAll(0);
+    w->gridView().screen().xbox = 0;
+    w->gridView().screen().gridx.setAll(0);
     const QSize chrome = w->size() - w->contentArea()->size();
     w->resize(QSize(1000, 700) + chrome);
     EXPECT_EQ(inContent(w, w->EFHelp()), QRect(584, 27, 160, 24));

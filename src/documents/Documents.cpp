@@ -5,6 +5,7 @@
 #include "documents/OpenPuzzle.h"
 #include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
+#include "documents/Workspace.h"
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
@@ -215,7 +216,7 @@ void markRead(Globals& g) {
 
 } // namespace
 
-Documents::Documents(Globals& state, Window& view) : state_(state), view_(view) {}
+Documents::Documents(Globals& state, Workspace& files, Window& view) : state_(state), files_(files), view_(view) {}
 
 QString Documents::suggestedName(const QString& name, const QString& ending) {
     if (name.isEmpty())
@@ -305,7 +306,7 @@ void Documents::newfw() {
     o.setTabCaption(1, caption(App::kUnused(), g.ucnt));
     o.setTabCaption(0, caption(App::kWordList(), g.totalwords));
     o.showCurrentClue(QString());
-    g.currentfile.clear();
+    files_.currentfile.clear();
     view_.setSizeField(sizeText(g));
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.savepuzzletitle = g.Puzzletitle;
@@ -319,7 +320,7 @@ void Documents::newfw() {
     g.sarego = false;
     view_.setPuzzleToExport(false);
     view_.setWordsToExport(false);
-    g.savevolfile.clear();
+    files_.savevolfile.clear();
     g.gsavecrossword = false;
     view_.redrawGrid();
     o.repaintGridNow();
@@ -335,16 +336,16 @@ SaveResult Documents::SaveFWAs() { return save(true); }
 SaveResult Documents::save(bool always) {
     Globals& g = state_;
     StopHighlight highlight(g);
-    QString target = g.savevolfile;
+    QString target = files_.savevolfile;
     // A player file is never rewritten as a puzzle file: Save asks for a puzzle file then.
     if (always || target.isEmpty() || isPlayerFileName(target)) {
         FileDialogRequest request;
-        request.start = always && !g.savevolfile.isEmpty() ? g.savevolfile : documentsFolder();
+        request.start = always && !files_.savevolfile.isEmpty() ? files_.savevolfile : documentsFolder();
         request.prompt = App::kFileSaveMsg();
         const QString ending = crosswordsType().firstExtension();
-        if (!g.currentfile.isEmpty())
-            g.currentfile = suggestedName(g.currentfile, ending);
-        request.suggestedName = suggestedName(g.currentfile, ending);
+        if (!files_.currentfile.isEmpty())
+            files_.currentfile = suggestedName(files_.currentfile, ending);
+        request.suggestedName = suggestedName(files_.currentfile, ending);
         request.filter = crosswordsType().filter();
         request.title = App::kFileSaveAs();
         target = fileDialogs().chooseSaveFile(request);
@@ -375,10 +376,10 @@ SaveResult Documents::save(bool always) {
         return SaveResult::Failed;
     }
     knowFile(target, bytes);
-    g.savevolfile = target;
-    g.currentdir = target;
-    g.currentfile = QFileInfo(target).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.savevolfile = target;
+    files_.currentdir = target;
+    files_.currentfile = QFileInfo(target).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
     g.srego = false;
     g.gsavecrossword = false;
     view_.markDocumentSaved();
@@ -399,20 +400,20 @@ bool Documents::changedSinceKnown(const QString& path) const {
 SaveResult Documents::SavePQV2() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kDialogSave();
-    request.suggestedName = suggestedName(g.currentfile, playerType().firstExtension());
+    request.suggestedName = suggestedName(files_.currentfile, playerType().firstExtension());
     request.filter = playerType().filter();
     request.title = App::kFileSaveAsPlayer();
     const QString target = fileDialogs().chooseSaveFile(request);
     // The player file is a copy handed out: the document keeps its own file either way.
-    g.savevolfile = g.savevolfileold;
+    files_.savevolfile = files_.savevolfileold;
     if (target.isEmpty()) {
         g.observer().repaintGridNow();
         return SaveResult::Cancelled;
     }
     WaitCursor wait;
-    g.currentdir = target;
+    files_.currentdir = target;
     bool written = false;
     try {
         written = writeFileWhole(target, writePuzzleFile(g, PuzzleFileKind::Player));
@@ -435,7 +436,7 @@ SaveResult Documents::SavePQV2() {
 bool Documents::LoadFW() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kFileOpen2();
     request.title = App::kFileOpen3();
     // The open crossword formats are opened from here too; they are imported, not opened.
@@ -463,16 +464,16 @@ bool Documents::LoadFW() {
 
     commit(g, *read.content, Road::Open);
     knowFile(file, data);
-    g.savevolfile = file;
-    g.currentfile = QFileInfo(file).fileName();
-    const QString name = g.currentfile;
+    files_.savevolfile = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    const QString name = files_.currentfile;
     if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, ".QVXTEXT"))
-        g.oldpuzzle = false;
+        files_.oldpuzzle = false;
     if (isPlayerFileName(name))
-        g.oldpuzzle = true;
-    view_.setTitle(windowTitle(g.currentfile));
+        files_.oldpuzzle = true;
+    view_.setTitle(windowTitle(files_.currentfile));
     if (read.layout == PuzzleLayout::Legacy)
-        g.currentdir = QFileInfo(file).absolutePath();
+        files_.currentdir = QFileInfo(file).absolutePath();
 
     showPicture(g, view_);
     fillLists(g, true);
@@ -511,15 +512,15 @@ bool Documents::OpenFW(const QString& file) {
     newfw();
     commit(g, *read.content, Road::HandOver);
     knowFile(file, data);
-    g.currentdir = file;
-    g.savevolfile = file;
-    g.currentfile = QFileInfo(file).fileName();
-    const QString name = g.currentfile;
+    files_.currentdir = file;
+    files_.savevolfile = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    const QString name = files_.currentfile;
     if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, "QVX") || endsWithAnyCase(name, ".QVXTEXT"))
-        g.oldpuzzle = false;
+        files_.oldpuzzle = false;
     if (player)
-        g.oldpuzzle = true;
-    view_.setTitle(windowTitle(g.currentfile));
+        files_.oldpuzzle = true;
+    view_.setTitle(windowTitle(files_.currentfile));
 
     showPicture(g, view_);
     fillLists(g, true);
@@ -542,15 +543,15 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
     if (!readPuzzleBytes(copy, data) || !readPuzzleFile(data).ok())
         return false;
     Globals& g = state_;
-    const QString currentdir = g.currentdir;
+    const QString currentdir = files_.currentdir;
     if (!OpenFW(copy))
         return false;
     // Nothing of the copy's own name or folder stays: the puzzle is the original file's.
-    g.savevolfile = originalFile;
-    g.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
-    g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
+    files_.savevolfile = originalFile;
+    files_.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
+    files_.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
                                            : QFileInfo(originalFile).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    view_.setTitle(windowTitle(files_.currentfile));
     g.gsavecrossword = true;
     g.srego = true;
     g.sarego = true;
@@ -593,7 +594,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
 bool Documents::LoadQVOld() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kOpenV34Quorvane();
     request.title = App::kFileOpen();
     const QString file = fileDialogs().chooseOpenFile(request);
@@ -618,9 +619,9 @@ bool Documents::LoadQVOld() {
     }
 
     newfw();
-    g.currentdir = file;
-    g.currentfile = QFileInfo(file).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.currentdir = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
     commit(g, *read.content, Road::Import);
     g.showgrid = true;
     view_.setPictureInGrid(false);
@@ -673,10 +674,10 @@ bool Documents::ImportOpenFormat(const QString& file) {
         g.instructionsKind = g.worksheet;
     }
     // The file is not the document's file: saving asks where the puzzle goes.
-    g.savevolfile.clear();
-    g.currentdir = file;
-    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.savevolfile.clear();
+    files_.currentdir = file;
+    files_.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    view_.setTitle(windowTitle(files_.currentfile));
 
     g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
@@ -706,7 +707,6 @@ bool Documents::ImportOpenFormat(const QString& file) {
 }
 
 bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& bytes) {
-    Globals& g = state_;
     const QString file = fileDialogs().chooseSaveFile(request);
     if (file.isEmpty())
         return false;
@@ -714,18 +714,18 @@ bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& 
         MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return false;
     }
-    g.currentdir = QFileInfo(file).absolutePath();
+    files_.currentdir = QFileInfo(file).absolutePath();
     return true;
 }
 
 namespace {
-FileDialogRequest exportRequest(const Globals& g, const QString& title, const QString& prompt,
+FileDialogRequest exportRequest(const Workspace& files, const QString& title, const QString& prompt,
                                 const QString& filterName, const QString& ending) {
     FileDialogRequest request;
     request.title = title;
     request.prompt = prompt;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
-    request.suggestedName = Documents::suggestedName(g.currentfile, ending);
+    request.start = files.currentdir.isEmpty() ? documentsFolder() : files.currentdir;
+    request.suggestedName = Documents::suggestedName(files.currentfile, ending);
     request.filter = FileFilter{filterName, {ending}};
     return request;
 }
@@ -767,7 +767,7 @@ bool Documents::ExportIpuzCrossword() {
     const OpenCrossword crossword = crosswordForFile(state_);
     const QByteArray bytes = ipuzCrosswordBytes(crossword);
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }
@@ -788,14 +788,14 @@ bool Documents::ExportPuz() {
         return false;
     }
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
                                      App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
                        written.bytes);
 }
 
 bool Documents::ExportIpuzWordSearch() {
     const QByteArray bytes = ipuzWordSearchBytes(openWordSearchFromState(state_));
-    return writeExport(exportRequest(state_, App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }

@@ -65,8 +65,6 @@ void Globals::applyStartValues() {
     wordlisttype = 1;
     oldx = 800;
     oldy = 540;
-    ShowHelp = true;
-    quitflag = false;
 }
 
 void Globals::applyDefaultColours() {

@@ -3477,7 +3477,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Untitled</source>
             <comment>kUntitled</comment>
             <extracomment>Key App.kUntitled.
-Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/ui/DocumentCommands.cpp and 3 more.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/Workspace.cpp and 3 more.</extracomment>
             <translation>Senza titolo</translation>
         </message>
         <message>

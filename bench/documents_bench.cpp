@@ -86,9 +86,10 @@ Setup& setup() {
 void BM_SaveFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(globals(), view);
+    Workspace files;
+    Documents docs(globals(), files, view);
     fullPuzzle(su.picture);
-    globals().savevolfile = su.path;
+    files.savevolfile = su.path;
     jpegData(globals().Clipart);
     for (auto _ : s) {
         globals().gsavecrossword = true;
@@ -103,9 +104,10 @@ BENCHMARK(BM_SaveFullPuzzle)->Unit(benchmark::kMillisecond);
 void BM_SaveFullPuzzleNewPicture(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(globals(), view);
+    Workspace files;
+    Documents docs(globals(), files, view);
     fullPuzzle(su.picture);
-    globals().savevolfile = su.path;
+    files.savevolfile = su.path;
     for (auto _ : s) {
         s.PauseTiming();
         globals().Clipart = su.picture.copy(); // a new picture, not yet encoded
@@ -121,7 +123,8 @@ BENCHMARK(BM_SaveFullPuzzleNewPicture)->Unit(benchmark::kMillisecond);
 void BM_OpenFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
     test::StubWindow view;
-    Documents docs(globals(), view);
+    Workspace files;
+    Documents docs(globals(), files, view);
     for (auto _ : s) {
         if (!docs.OpenFW(su.path))
             s.SkipWithError("open failed");
@@ -155,7 +158,8 @@ void BM_RecoveryCopyWritten(benchmark::State& s) {
     fullPuzzle(setup().picture);
     jpegData(globals().Clipart);
     QTemporaryDir dir;
-    RecoveryKeeper keeper(globals(), nullptr, dir.path());
+    Workspace files;
+    RecoveryKeeper keeper(globals(), files, nullptr, dir.path());
     globals().gsavecrossword = true;
     int change = 0;
     for (auto _ : s) {

@@ -99,10 +99,11 @@ void BM_ImportToPreview(benchmark::State& state) {
     const int written = writeList(path, form, lines, bytes);
     test::ScriptedFileDialogs dialogs;
     PreviewFiller window;
+    Workspace files;
     auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
-        if (wordlists::LoadWordClue(qv::globals(), window))
+        if (wordlists::LoadWordClue(qv::globals(), files, window))
             window.showImportPreview();
     };
     for (auto _ : state) {

@@ -37,9 +37,10 @@ public:
 };
 
 // A full 25 by 20 grid holding 200 five-letter words (100 across, 100 down), each with a
-// clue of 200 characters.
-void fullGrid() {
+// clue of 200 characters; the web page choices the options window starts with.
+WebExportOptions fullGrid() {
     resetGlobals();
+    WebExportOptions web;
     Globals& g = globals();
     g.applyStartValues();
     g.worksheet = PuzzleKind::StandardCrossword;
@@ -49,12 +50,12 @@ void fullGrid() {
     g.instructions = QStringLiteral("Fill in every answer.");
     g.acrosstitle = QStringLiteral("Across");
     g.downtitle = QStringLiteral("Down");
-    g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-    g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-    g.HTMLTextHexColor = QStringLiteral("000000");
+    web.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+    web.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+    web.HTMLTextHexColor = QStringLiteral("000000");
     g.wordlisttype = 1;
     g.answerlength = true;
-    g.printhtmlsol = true;
+    web.printhtmlsol = true;
     for (int y = 1; y <= 20; ++y) {
         for (int x = 1; x <= 25; ++x)
             g.letter(x, y) = QString(QChar(u'A' + (x + y) % 26));
@@ -81,31 +82,34 @@ void fullGrid() {
             add(x, y, 1);
     }
     g.totalwords = k;
+    return web;
 }
 
 void BM_StaticPagePair(benchmark::State& state) {
-    fullGrid();
+    WebExportOptions web = fullGrid();
+    Workspace files;
     QTemporaryDir dir;
     PathList paths;
     setFileDialogs(&paths);
     for (auto _ : state) {
         paths.paths = {QDir(dir.path()).filePath(QStringLiteral("WebPage.html")),
                        QDir(dir.path()).filePath(QStringLiteral("WebPageSol.html"))};
-        ExportHTML(globals());
+        ExportHTML(globals(), web, files);
     }
     setFileDialogs(nullptr);
 }
 BENCHMARK(BM_StaticPagePair)->Unit(benchmark::kMillisecond);
 
 void BM_PlayablePageSet(benchmark::State& state) {
-    fullGrid();
+    WebExportOptions web = fullGrid();
+    Workspace files;
     QTemporaryDir dir;
     PathList paths;
     setFileDialogs(&paths);
     for (auto _ : state) {
         paths.paths = {QDir(dir.path()).filePath(QStringLiteral("Puzzle.htm")),
                        QDir(dir.path()).filePath(QStringLiteral("PuzzleSol.htm"))};
-        ExportHTMLPlayable(globals());
+        ExportHTMLPlayable(globals(), web, files);
     }
     setFileDialogs(nullptr);
 }
@@ -134,7 +138,8 @@ QImage megabytePicture() {
 // The interactive page and its solution page, as the options window's OK writes them;
 // argument 1 adds the background picture saved beside the page.
 void BM_InteractivePageAndSolution(benchmark::State& state) {
-    fullGrid();
+    WebExportOptions web = fullGrid();
+    Workspace files;
     if (state.range(0) == 1)
         globals().Clipart = megabytePicture();
     QTemporaryDir dir;
@@ -148,7 +153,7 @@ void BM_InteractivePageAndSolution(benchmark::State& state) {
                        folder.filePath(QStringLiteral("PlayableWebSol.html"))};
         if (state.range(0) == 0)
             paths.paths.erase(paths.paths.begin() + 1);
-        startWebExport(globals(), kInteractiveWebPage);
+        startWebExport(globals(), web, files, kInteractiveWebPage);
     }
     setAlertPresenter(nullptr);
     setFileDialogs(nullptr);
@@ -163,14 +168,15 @@ BENCHMARK(BM_InteractivePageAndSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 // The two-frame page (argument: its htmltype, 1 the options page, 4 the template page) and
 // its solution page.
 void BM_TwoFramePageAndSolution(benchmark::State& state) {
-    fullGrid();
+    WebExportOptions web = fullGrid();
+    Workspace files;
     QTemporaryDir dir;
     PathList paths;
     setFileDialogs(&paths);
     const QDir folder(dir.path());
     for (auto _ : state) {
         paths.paths = {folder.filePath(QStringLiteral("PlayableWebPage.html")), folder.filePath(QStringLiteral("PlayableWebSol.html"))};
-        startWebExport(globals(), static_cast<int>(state.range(0)));
+        startWebExport(globals(), web, files, static_cast<int>(state.range(0)));
     }
     setFileDialogs(nullptr);
     state.counters["page_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebPage.html"))).size());

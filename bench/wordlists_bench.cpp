@@ -92,18 +92,19 @@ void BM_ReadHugeWordList(benchmark::State& state) {
     const QString path = writeHugeList(tmp);
     qv::test::ScriptedFileDialogs dialogs;
     qv::test::StubWindow window;
+    qv::Workspace files;
     for (auto _ : state) {
         qv::resetGlobals();
         qv::globals().worksheet = qv::PuzzleKind::WordMatch; // LoadFlist: no layout after the read
         switch (state.range(0)) {
         case 0:
             dialogs.choose(path);
-            qv::wordlists::Loadlist(qv::globals(), window, window);
+            qv::wordlists::Loadlist(qv::globals(), files, window, window);
             break;
-        case 1: qv::wordlists::Launchlist(qv::globals(), window, window, path); break;
+        case 1: qv::wordlists::Launchlist(qv::globals(), files, window, window, path); break;
         default:
             dialogs.choose(path);
-            qv::wordlists::LoadFlist(qv::globals(), qv::wordlists::FlistCancel::KeepAll);
+            qv::wordlists::LoadFlist(qv::globals(), files, qv::wordlists::FlistCancel::KeepAll);
             break;
         }
         benchmark::DoNotOptimize(qv::globals().wcnt + qv::globals().fwcnt);

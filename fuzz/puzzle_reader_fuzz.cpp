@@ -98,7 +98,8 @@ void openAs(qv::Documents& docs, const QString& name, QByteArrayView data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const QByteArrayView data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     qv::test::StubWindow view;
-    qv::Documents docs(qv::globals(), view);
+    qv::Workspace files;
+    qv::Documents docs(qv::globals(), files, view);
 
     // The hand-over reader starts every document anew, so one fresh state serves all.
     qv::resetGlobals();

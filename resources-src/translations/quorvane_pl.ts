@@ -677,7 +677,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Unused</source>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
-Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp, model/DocumentLife.cpp, model/Engine.cpp and 3 more.</extracomment>
             <translation>Nieużyte</translation>
         </message>
         <message>
@@ -698,7 +698,7 @@ Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <source>Wordlist</source>
             <comment>kWordList</comment>
             <extracomment>Key App.kWordList.
-Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp and 9 more.
+Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp and 9 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Lista słów</translation>
         </message>
@@ -2864,7 +2864,7 @@ Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
             <source>Instructions: Fill in each answer by using the clues below.</source>
             <comment>kInstruct</comment>
             <extracomment>Key App.kInstruct.
-Used in documents/Documents.cpp, kinds/PuzzleKinds.cpp, kinds/PuzzleKinds.h.
+Used in kinds/PuzzleKinds.cpp, kinds/PuzzleKinds.h, model/DocumentLife.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Polecenie: Wpisz każdą odpowiedź, korzystając z określeń poniżej.</translation>
         </message>
@@ -3478,7 +3478,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Untitled</source>
             <comment>kUntitled</comment>
             <extracomment>Key App.kUntitled.
-Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/ui/DocumentCommands.cpp and 3 more.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/Workspace.cpp and 3 more.</extracomment>
             <translation>Bez tytułu</translation>
         </message>
         <message>
@@ -4867,7 +4867,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>No clue available</source>
             <comment>kNoClueAvailable2</comment>
             <extracomment>Key App.kNoClueAvailable2.
-Used in render/PrintPreparation.cpp.
+Used in model/PrintEffects.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Brak określenia</translation>
         </message>

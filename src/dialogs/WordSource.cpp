@@ -76,7 +76,7 @@ UseCurrentOutcome useCurrentWords(Globals& g, const std::function<void()>& instr
     return UseCurrentOutcome::Nothing;
 }
 
-OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& documents,
+OpenListOutcome openWordListFor(Globals& g, Workspace& files, Window& host, DocumentRoutines& documents,
                                 const std::function<void()>& instruct) {
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     // A dialog the user cancels (or a file refused) leaves everything as it was.
@@ -94,7 +94,7 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
         return nothingLoaded();
     if (step == OpenListStep::NewCrossword) {
         // The reminder about the clues only follows a list that became the new crossword.
-        if (!wordlists::Loadlist(g, host, documents))
+        if (!wordlists::Loadlist(g, files, host, documents))
             return nothingLoaded();
         out.notice = kind->openListNotice ? kind->openListNotice(QString()) : QString();
         return out;
@@ -105,7 +105,7 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
         // kind's own title and instructions belong to the load's step of the edit history,
         // so Undo and Redo keep them with the words.
         const PuzzleKind printed = g.worksheet;
-        if (!wordlists::Loadlist(g, host, documents, [&] {
+        if (!wordlists::Loadlist(g, files, host, documents, [&] {
                 makeKind(g, printed);
                 call(instruct);
             }))
@@ -116,7 +116,7 @@ OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& docu
     // A clue-less crossword drawn from the current crossword no longer is.
     if (kind->useCurrent == UseCurrentStep::CluelessFromCrossword)
         g.currentclueless = 0;
-    if (wordlists::LoadFlist(g, wordlists::FlistCancel::KeepAll).isEmpty())
+    if (wordlists::LoadFlist(g, files, wordlists::FlistCancel::KeepAll).isEmpty())
         return nothingLoaded();
     if (!kind->openListKeepsTexts)
         call(instruct);

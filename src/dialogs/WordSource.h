@@ -11,6 +11,7 @@ namespace qv {
 class DocumentRoutines;
 class Globals;
 class Window;
+class Workspace;
 
 // The word source window's work that needs no window: where the words of a new puzzle of
 // the chosen kind come from (the current crossword or a word-list file), copied into the
@@ -45,8 +46,8 @@ struct OpenListOutcome {
 // from the chosen file; every other kind that takes a file reads it into the second data set
 // and, once a file was chosen, gets its default title and instructions where it takes them.
 // A cancelled file dialog asks for nothing further. The new crossword is a new document of
-// `documents`.
-OpenListOutcome openWordListFor(Globals& g, Window& host, DocumentRoutines& documents,
+// `documents`; the file dialogs open where the session's `files` last were.
+OpenListOutcome openWordListFor(Globals& g, Workspace& files, Window& host, DocumentRoutines& documents,
                                 const std::function<void()>& instruct);
 
 } // namespace qv

@@ -5,7 +5,9 @@
 #include "documents/OpenPuzzle.h"
 #include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
+#include "documents/Workspace.h"
 #include "model/DocumentLife.h"
+#include "model/ManualPlacement.h"
 #include "model/SaveMarks.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
@@ -64,11 +66,14 @@ ChangedFileChoice askAboutChangedFile(const QString& path) {
 // shown before belong to it, not to the one read. The texts a puzzle was saved with are its
 // own, as if typed for it: they come back when it is printed again after another kind was made
 // from it, instead of the defaults.
-void takeRead(Globals& g, const PuzzleFileContent& c, PuzzleArrival how, std::optional<bool> nameSays = std::nullopt) {
+void takeRead(Globals& g, Workspace& files, const PuzzleFileContent& c, PuzzleArrival how,
+              std::optional<bool> nameSays = std::nullopt) {
     typedKindTexts().clear();
     if (how != PuzzleArrival::OldImport)
         typedKindTexts()[c.worksheet] = KindTypedTexts{c.Puzzletitle, c.instructions};
-    takeReadPuzzle(g, c, how, nameSays);
+    takeReadPuzzle(g, c, how);
+    if (nameSays)
+        files.oldpuzzle = *nameSays;
 }
 
 // What a file's name says of the puzzle in it: true a player file, false a puzzle file of this
@@ -93,7 +98,7 @@ void showPicture(const PuzzleDocument& doc, Window& view) {
 
 } // namespace
 
-Documents::Documents(Globals& state, Window& view) : state_(state), view_(view) {}
+Documents::Documents(Globals& state, Workspace& files, Window& view) : state_(state), files_(files), view_(view) {}
 
 QString Documents::suggestedName(const QString& name, const QString& ending) {
     if (name.isEmpty())
@@ -130,12 +135,12 @@ void Documents::startNew(bool dropPicture) {
     Globals& g = state_;
     if (startNewPuzzle(g, dropPicture))
         view_.setPictureInGrid(false);
-    g.currentfile.clear();
+    files_.currentfile.clear();
     view_.setSizeField(sizeText(g));
     typedKindTexts().clear();
     view_.setPuzzleToExport(false);
     view_.setWordsToExport(false);
-    g.savevolfile.clear();
+    files_.savevolfile.clear();
     view_.redrawGrid();
     g.observer().repaintGridNow();
 }
@@ -150,16 +155,16 @@ SaveResult Documents::SaveFWAs() { return save(true); }
 SaveResult Documents::save(bool always) {
     Globals& g = state_;
     SaveUnderway saving(g);
-    QString target = g.savevolfile;
+    QString target = files_.savevolfile;
     // A player file is never rewritten as a puzzle file: Save asks for a puzzle file then.
     if (always || target.isEmpty() || isPlayerFileName(target)) {
         FileDialogRequest request;
-        request.start = always && !g.savevolfile.isEmpty() ? g.savevolfile : documentsFolder();
+        request.start = always && !files_.savevolfile.isEmpty() ? files_.savevolfile : documentsFolder();
         request.prompt = App::kFileSaveMsg();
         const QString ending = crosswordsType().firstExtension();
-        if (!g.currentfile.isEmpty())
-            g.currentfile = suggestedName(g.currentfile, ending);
-        request.suggestedName = suggestedName(g.currentfile, ending);
+        if (!files_.currentfile.isEmpty())
+            files_.currentfile = suggestedName(files_.currentfile, ending);
+        request.suggestedName = suggestedName(files_.currentfile, ending);
         request.filter = crosswordsType().filter();
         request.title = App::kFileSaveAs();
         target = fileDialogs().chooseSaveFile(request);
@@ -190,10 +195,10 @@ SaveResult Documents::save(bool always) {
         return SaveResult::Failed;
     }
     knowFile(target, bytes);
-    g.savevolfile = target;
-    g.currentdir = target;
-    g.currentfile = QFileInfo(target).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.savevolfile = target;
+    files_.currentdir = target;
+    files_.currentfile = QFileInfo(target).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
     noteForSaving(g, SaveEvent::AtSavedStep);
     view_.markDocumentSaved();
     return SaveResult::Saved;
@@ -213,20 +218,20 @@ bool Documents::changedSinceKnown(const QString& path) const {
 SaveResult Documents::SavePQV2() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kDialogSave();
-    request.suggestedName = suggestedName(g.currentfile, playerType().firstExtension());
+    request.suggestedName = suggestedName(files_.currentfile, playerType().firstExtension());
     request.filter = playerType().filter();
     request.title = App::kFileSaveAsPlayer();
     const QString target = fileDialogs().chooseSaveFile(request);
     // The player file is a copy handed out: the document keeps its own file either way.
-    g.savevolfile = g.savevolfileold;
+    files_.savevolfile = files_.savevolfileold;
     if (target.isEmpty()) {
         g.observer().repaintGridNow();
         return SaveResult::Cancelled;
     }
     WaitCursor wait;
-    g.currentdir = target;
+    files_.currentdir = target;
     bool written = false;
     try {
         written = writeFileWhole(target, writePuzzleFile(g, PuzzleFileKind::Player));
@@ -249,7 +254,7 @@ SaveResult Documents::SavePQV2() {
 bool Documents::LoadFW() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kFileOpen2();
     request.title = App::kFileOpen3();
     // The open crossword formats are opened from here too; they are imported, not opened.
@@ -275,13 +280,13 @@ bool Documents::LoadFW() {
         return false;
     }
 
-    takeRead(g, *read.content, PuzzleArrival::Opened, whatTheNameSays(QFileInfo(file).fileName(), false));
+    takeRead(g, files_, *read.content, PuzzleArrival::Opened, whatTheNameSays(QFileInfo(file).fileName(), false));
     knowFile(file, data);
-    g.savevolfile = file;
-    g.currentfile = QFileInfo(file).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.savevolfile = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
     if (read.layout == PuzzleLayout::Legacy)
-        g.currentdir = QFileInfo(file).absolutePath();
+        files_.currentdir = QFileInfo(file).absolutePath();
 
     showPicture(g, view_);
     view_.setPuzzleToExport(true);
@@ -315,12 +320,12 @@ bool Documents::OpenFW(const QString& file) {
     }
 
     newfw();
-    takeRead(g, *read.content, PuzzleArrival::HandedOver, whatTheNameSays(QFileInfo(file).fileName(), true));
+    takeRead(g, files_, *read.content, PuzzleArrival::HandedOver, whatTheNameSays(QFileInfo(file).fileName(), true));
     knowFile(file, data);
-    g.currentdir = file;
-    g.savevolfile = file;
-    g.currentfile = QFileInfo(file).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.currentdir = file;
+    files_.savevolfile = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
 
     showPicture(g, view_);
     view_.setWordsToExport(true);
@@ -340,15 +345,15 @@ bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) 
     if (!readPuzzleBytes(copy, data) || !readPuzzleFile(data).ok())
         return false;
     Globals& g = state_;
-    const QString currentdir = g.currentdir;
+    const QString currentdir = files_.currentdir;
     if (!OpenFW(copy))
         return false;
     // Nothing of the copy's own name or folder stays: the puzzle is the original file's.
-    g.savevolfile = originalFile;
-    g.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
-    g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
+    files_.savevolfile = originalFile;
+    files_.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
+    files_.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
                                            : QFileInfo(originalFile).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
+    view_.setTitle(windowTitle(files_.currentfile));
     noteForSaving(g, SaveEvent::RecoveredFromCopy);
     view_.startEditHistory(false);
     view_.scheduleMenuRefresh();
@@ -371,7 +376,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
         return false;
     }
 
-    takeRead(g, *read.content, PuzzleArrival::Body);
+    takeRead(g, files_, *read.content, PuzzleArrival::Body);
     showPicture(g, view_);
     view_.setWordsToExport(true);
     view_.setPuzzleToExport(true);
@@ -386,7 +391,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
 bool Documents::LoadQVOld() {
     Globals& g = state_;
     FileDialogRequest request;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.prompt = App::kOpenV34Quorvane();
     request.title = App::kFileOpen();
     const QString file = fileDialogs().chooseOpenFile(request);
@@ -411,10 +416,10 @@ bool Documents::LoadQVOld() {
     }
 
     newfw();
-    g.currentdir = file;
-    g.currentfile = QFileInfo(file).fileName();
-    view_.setTitle(windowTitle(g.currentfile));
-    takeRead(g, *read.content, PuzzleArrival::OldImport);
+    files_.currentdir = file;
+    files_.currentfile = QFileInfo(file).fileName();
+    view_.setTitle(windowTitle(files_.currentfile));
+    takeRead(g, files_, *read.content, PuzzleArrival::OldImport);
     view_.setPictureInGrid(false);
     view_.setPuzzleToExport(true);
     view_.setWordsToExport(true);
@@ -441,10 +446,10 @@ bool Documents::ImportOpenFormat(const QString& file) {
     takeImportedCrossword(g, puzzle);
     view_.setPictureInGrid(false);
     // The file is not the document's file: saving asks where the puzzle goes.
-    g.savevolfile.clear();
-    g.currentdir = file;
-    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-    view_.setTitle(windowTitle(g.currentfile));
+    files_.savevolfile.clear();
+    files_.currentdir = file;
+    files_.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    view_.setTitle(windowTitle(files_.currentfile));
 
     view_.setWordsToExport(true);
     view_.setPuzzleToExport(true);
@@ -465,7 +470,6 @@ bool Documents::ImportOpenFormat(const QString& file) {
 }
 
 bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& bytes) {
-    Globals& g = state_;
     const QString file = fileDialogs().chooseSaveFile(request);
     if (file.isEmpty())
         return false;
@@ -473,18 +477,18 @@ bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& 
         MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return false;
     }
-    g.currentdir = QFileInfo(file).absolutePath();
+    files_.currentdir = QFileInfo(file).absolutePath();
     return true;
 }
 
 namespace {
-FileDialogRequest exportRequest(const Globals& g, const QString& title, const QString& prompt,
+FileDialogRequest exportRequest(const Workspace& files, const QString& title, const QString& prompt,
                                 const QString& filterName, const QString& ending) {
     FileDialogRequest request;
     request.title = title;
     request.prompt = prompt;
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
-    request.suggestedName = Documents::suggestedName(g.currentfile, ending);
+    request.start = files.currentdir.isEmpty() ? documentsFolder() : files.currentdir;
+    request.suggestedName = Documents::suggestedName(files.currentfile, ending);
     request.filter = FileFilter{filterName, {ending}};
     return request;
 }
@@ -526,7 +530,7 @@ bool Documents::ExportIpuzCrossword() {
     const OpenCrossword crossword = crosswordForFile(state_);
     const QByteArray bytes = ipuzCrosswordBytes(crossword);
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }
@@ -547,14 +551,14 @@ bool Documents::ExportPuz() {
         return false;
     }
     tellLaidOutAgain(crossword);
-    return writeExport(exportRequest(state_, App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
                                      App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
                        written.bytes);
 }
 
 bool Documents::ExportIpuzWordSearch() {
     const QByteArray bytes = ipuzWordSearchBytes(openWordSearchFromState(state_));
-    return writeExport(exportRequest(state_, App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
+    return writeExport(exportRequest(files_, App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
 }

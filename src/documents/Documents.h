@@ -7,6 +7,7 @@
 
 #include "host/Window.h"
 #include "documents/PuzzleFile.h"
+#include "documents/Workspace.h"
 #include "platform/FileDialogs.h"
 
 #include <QByteArray>
@@ -31,7 +32,7 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // leaves the document as it was, attached to its own file.
 class Documents {
 public:
-    Documents(Globals& state, Window& view);
+    Documents(Globals& state, Workspace& files, Window& view);
 
     // Makes the document a new, empty 25 by 20 standard crossword. A shown picture is
     // dropped unless the caller has set `regen` to 1 to keep it.
@@ -98,6 +99,7 @@ private:
     bool changedSinceKnown(const QString& path) const;
 
     Globals& state_;
+    Workspace& files_;
     Window& view_;
     // The file this document last read or wrote, and a digest of what it held then.
     struct KnownFile {

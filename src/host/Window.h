@@ -119,8 +119,7 @@ public:
 
     // ---- Documents ----------------------------------------------------------------------
     // Shows the save-changes prompt modally, asking in the terms of what is about to happen,
-    // and returns its answer (also left in the state's `ButtonPressed`). After "Don't Save" the
-    // prompt is only hidden.
+    // and returns its answer. After "Don't Save" the prompt is only hidden.
     virtual SaveAnswer showSaveChanges(SaveMoment moment) = 0;
     // Closes the prompt if it is still there.
     virtual void closeSaveChanges() = 0;

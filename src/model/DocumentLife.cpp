@@ -191,10 +191,8 @@ bool startNewPuzzle(PuzzleDocument& doc, bool dropPicture) {
     return dropped;
 }
 
-void takeReadPuzzle(Globals& g, const PuzzleFileContent& c, PuzzleArrival how, std::optional<bool> fileNameSays) {
+void takeReadPuzzle(Globals& g, const PuzzleFileContent& c, PuzzleArrival how) {
     takeContents(g, c, how);
-    if (fileNameSays)
-        g.oldpuzzle = *fileNameSays;
     // The picture the file brought is shown in place of the plain grid.
     g.showgrid = g.newbmp != 1;
     const bool unusedToo = how == PuzzleArrival::Opened || how == PuzzleArrival::HandedOver;

@@ -31,11 +31,8 @@ bool startNewPuzzle(PuzzleDocument& doc, bool dropPicture);
 // The document takes a puzzle read whole and checked from a file, in one step: its grid,
 // words, clues, titles and picture; the word list style and level go back to the first;
 // the placed word selected is the last; Save is disabled until something changes. Tells the
-// observer the rows of the lists and their captions. `fileNameSays` is what the file's name
-// tells of it: true a player file, false a puzzle file of this program, none neither.
-// The texts typed for the kinds of the puzzle before are the caller's to forget.
-void takeReadPuzzle(Globals& g, const PuzzleFileContent& c, PuzzleArrival how,
-                    std::optional<bool> fileNameSays = std::nullopt);
+// observer the rows of the lists and their captions. The texts typed for the kinds of the puzzle before are the caller's to forget.
+void takeReadPuzzle(Globals& g, const PuzzleFileContent& c, PuzzleArrival how);
 
 // The crossword of an ipuz or .puz file, read whole and checked, as the open formats give it.
 struct ImportedCrossword {

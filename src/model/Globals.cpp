@@ -63,8 +63,6 @@ void Globals::applyStartValues() {
     Lines = 2;
     level = 1;
     wordlisttype = 1;
-    ShowHelp = true;
-    quitflag = false;
 }
 
 void Globals::applyDefaultColours() {

@@ -26,7 +26,7 @@ namespace qv {
 
 class ADictionary;
 
-// The puzzle document with the print, web page, dictionary and file state around it. One
+// The puzzle document with the print and dictionary state around it. One
 // instance lives for the run; resetGlobals() starts again from a fresh one.
 //
 // Members keep their historic names (several would clash with std names as free names,
@@ -51,23 +51,11 @@ public:
     // The palette of the colour chooser
     Array1<QColor, 10> Colourit;
 
-    // Web page export
-    int htmltype = 0;
-    bool printhtmlsol = true;
-    bool showhtmlclues = false;
-    QColor HTMLTitleColor{Qt::black};
-    QColor HTMLBkgndColor{Qt::black};
-    QColor HTMLTextColor{Qt::black};
-    QString HTMLTitleHexColor;
-    QString HTMLBkgndHexColor;
-    QString HTMLTextHexColor;
-
     // Grid view and printed-grid geometry
     bool stophighlight = false;
     bool CopyToClip = false;
     double scalecrossx = 0.0;
     double scalecrossy = 0.0;
-    QImage cliptemp;
 
     // Dictionary and list import
     std::shared_ptr<ADictionary> myDictionary;   // null = none
@@ -96,22 +84,14 @@ public:
     enum class ImportReplaces { Nothing, Puzzle, PuzzleAsUntitled };
     ImportReplaces importreplaces = ImportReplaces::Nothing;
 
-    // Files and documents (files and folders are paths; empty = none)
-    QString currentfile;
-    QString currentdir;
-    QString savevolfile;
-    QString savevolfileold;
+    // Documents
     bool AlreadyDoneSaveCheck = false;
-    bool oldpuzzle = false;
     QString tempsearchtime;
     bool CustomWin = false;
 
     // Dialog answers and other state
-    QString ButtonPressed;             // answer of the last modal prompt
     bool editlistbox = false;
     QString pad;
-    bool ShowHelp = false;
-    bool quitflag = false;
 
 };
 

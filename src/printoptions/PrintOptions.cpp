@@ -96,12 +96,11 @@ QSize clipPictureSize(int solution, int newbmp, int xzone, int yzone, int scale)
 
 QImage makeClipPicture(Globals& g) {
     const QSize size = clipPictureSize(g.solution, g.newbmp, g.xzone, g.yzone, g.ScaleCrossClip);
-    g.cliptemp = QImage();
     if (size.width() <= 0 || size.height() <= 0)
-        return g.cliptemp;
+        return QImage();
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull())
-        return g.cliptemp;
+        return QImage();
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
@@ -116,8 +115,7 @@ QImage makeClipPicture(Globals& g) {
         else
             DrawCrosswordClip(surface, g, 0);
     }
-    g.cliptemp = picture;
-    return g.cliptemp;
+    return picture;
 }
 
 bool startCrosswordPrint(Globals& g) {

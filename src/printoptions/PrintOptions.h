@@ -65,8 +65,8 @@ int clipScaleForButton(int button, int solution);
 // puzzle without one follows its grid.
 QSize clipPictureSize(int solution, int newbmp, int xzone, int yzone, int scale);
 // Makes the clipboard picture of the crossword of `g`, or of its solution while `solution`
-// is set, at the magnification ScaleCrossClip: a new white picture of the size above, kept
-// in `cliptemp` and drawn into. A null picture when none could be made.
+// is set, at the magnification ScaleCrossClip: a new white picture of the size above, drawn
+// into. A null picture when none could be made.
 QImage makeClipPicture(Globals& g);
 
 } // namespace qv

@@ -160,12 +160,16 @@ private:
 };
 
 // The window the document and list routines work on, with nothing to show, and the document
-// routines they start: they fill the shared state as they would for the window.
+// routines they start: they fill the shared state as they would for the window. The run's
+// files and web page choices are its own, made fresh for each input.
 class BatchWindow : public NullWindow {
 public:
-    explicit BatchWindow(Globals& state) : state_(state), documents_(state, *this) {}
+    explicit BatchWindow(Globals& state) : state_(state), documents_(state, files, *this) {}
     Globals& state() { return state_; }
     Documents& documents() { return documents_; }
+
+    Workspace files;
+    WebExportOptions webPages;
 
     void setTitle(const QString& title) override { title_ = title; }
     QString title() const override { return title_; }
@@ -173,7 +177,7 @@ public:
     SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::DontSave; }
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
-    void Launchlist(const QString& file) override { wordlists::Launchlist(state_, *this, *this, file); }
+    void Launchlist(const QString& file) override { wordlists::Launchlist(state_, files, *this, *this, file); }
 
 private:
     Globals& state_;
@@ -194,7 +198,8 @@ bool readInput(BatchWindow& window, const QString& file) {
     case DocumentKind::Player:
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
-        return wordlists::Launchlist(window.state(), window, window, file, wordlists::WordClueLaunch::AnyLine);
+        return wordlists::Launchlist(window.state(), window.files, window, window, file,
+                                     wordlists::WordClueLaunch::AnyLine);
     case DocumentKind::OpenFormat:
         return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:
@@ -420,17 +425,14 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
         showWebExportRefusal(refusal);
         return false;
     }
-    // No options window opens here to give the page its colours (they are kept nowhere
-    // between runs): the page takes the ones that window starts with, white with black text,
-    // where it would otherwise name no colour and show black with the text black on it.
-    if (g.HTMLBkgndHexColor.isEmpty()) {
-        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-        g.HTMLTextHexColor = QStringLiteral("000000");
-    }
+    // No options window opens here to give the page its colours (the run's choices are
+    // fresh): the page takes the ones that window starts with, white with black text, where
+    // it would otherwise name no colour and show black with the text black on it.
+    if (window.webPages.HTMLBkgndHexColor.isEmpty())
+        window.webPages.takeDefaultColours();
     const int before = alerts.shown;
     dialogs.startExport();
-    startWebExport(g, kStaticWebPage);
+    startWebExport(g, window.webPages, window.files, kStaticWebPage);
     if (alerts.shown == before)
         return true;
     dialogs.takeBackExport();

@@ -84,7 +84,7 @@ WebPage playableFramesetPage(const Globals& g, const QString& baseName) {
     return page;
 }
 
-WebPage playableFeedbackPage(const Globals& g) {
+WebPage playableFeedbackPage(const Globals& g, const WebExportOptions& web) {
     WebPage page;
     page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
@@ -108,16 +108,16 @@ WebPage playableFeedbackPage(const Globals& g) {
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"1\" WIDTH=\"90%\">"))
         .line(QStringLiteral("<TR>"))
         .line(QStringLiteral("<FORM NAME=\"NavButtons1\">"))
-        .line({QStringLiteral("<TD BGCOLOR=\"#"), g.HTMLTitleHexColor, QStringLiteral("\" ALIGN=\"CENTER\"><FONT FACE=\""),
-               kFace, QStringLiteral("\" SIZE=\"2\" COLOR=\"#"), readableColour(g.HTMLTextHexColor, g.HTMLTitleHexColor),
+        .line({QStringLiteral("<TD BGCOLOR=\"#"), web.HTMLTitleHexColor, QStringLiteral("\" ALIGN=\"CENTER\"><FONT FACE=\""),
+               kFace, QStringLiteral("\" SIZE=\"2\" COLOR=\"#"), readableColour(web.HTMLTextHexColor, web.HTMLTitleHexColor),
                QStringLiteral("\">\"Quorvane\" </FONT></TD>")})
         .line(QStringLiteral("</FORM>"))
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("<TR>"))
-        .line({QStringLiteral("<TD ALIGN=\"CENTER\" BGCOLOR=\"#"), g.HTMLBkgndHexColor,
+        .line({QStringLiteral("<TD ALIGN=\"CENTER\" BGCOLOR=\"#"), web.HTMLBkgndHexColor,
                QStringLiteral("\"><A NAME=\"\"></A>")})
         .line({QStringLiteral("<FONT SIZE=\"-1\" FACE=\""), kFace, QStringLiteral("\" COLOR=\"#"),
-               readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor), QStringLiteral("\">"), htmlText(g.instructions),
+               readableColour(web.HTMLTextHexColor, web.HTMLBkgndHexColor), QStringLiteral("\">"), htmlText(g.instructions),
                QStringLiteral("</FONT>")})
         .line(QStringLiteral("</TD>"))
         .line(QStringLiteral("</TR>"))
@@ -129,7 +129,8 @@ WebPage playableFeedbackPage(const Globals& g) {
     return page;
 }
 
-WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts) {
+WebPage playableGridPage(const Globals& g, const WebExportOptions& web, const QString& baseName,
+                         const WordTable<QString>& clueTexts) {
     WebPage page;
     // The head and the script's data.
     page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
@@ -174,8 +175,8 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     clueData(QStringLiteral("AClues"), g.ac, g.aq, g.acl);
     clueData(QStringLiteral("DClues"), g.dc, g.dq, g.dcl);
     for (QString l : playableScriptFunctions()) {
-        l.replace(QLatin1String("@TEXT@"), jsString(readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor)));
-        l.replace(QLatin1String("@BKGND@"), jsString(g.HTMLBkgndHexColor));
+        l.replace(QLatin1String("@TEXT@"), jsString(readableColour(web.HTMLTextHexColor, web.HTMLBkgndHexColor)));
+        l.replace(QLatin1String("@BKGND@"), jsString(web.HTMLBkgndHexColor));
         page.line(l);
     }
 
@@ -184,7 +185,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     const QString feedbackAddress = fileNameInAddress(baseName + QStringLiteral("w.htm"));
     page.line(QStringLiteral("</SCRIPT><META NAME= \"Author\" CONTENT= \"\"></HEAD>"))
         .line({QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT="),
-               quoted(QStringLiteral("#") + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor)),
+               quoted(QStringLiteral("#") + readableColour(web.HTMLTextHexColor, web.HTMLBkgndHexColor)),
                QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
         .line(QStringLiteral("<MAIN>"))
         // Where CheckAnswer says its result to a screen reader; the message frame shows it.
@@ -193,12 +194,12 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
         .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))
         .line({QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"-1\" FACE=\"Geneva,Arial\" COLOR="),
-               quoted(QStringLiteral("#") + readableColour(g.HTMLTitleHexColor, QStringLiteral("FFFFFF"))),
+               quoted(QStringLiteral("#") + readableColour(web.HTMLTitleHexColor, QStringLiteral("FFFFFF"))),
                QStringLiteral("><FONT SIZE=5><B><H1 CLASS=\"PageTitle\">"), htmlText(title),
                QStringLiteral("</H1></B><BR>&nbsp;</FONT></TD></TR>")})
         .line(QStringLiteral("<TR>"))
         .line(QStringLiteral("<FORM NAME=\"CheckForm\">"))
-        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor),
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + web.HTMLBkgndHexColor),
                QStringLiteral(" ALIGN=\"CENTER\"><FONT FACE=\"Geneva,Arial\"><INPUT TYPE=\"button\" VALUE=\"Check\""
                               " onClick='CheckAnswer()'><FORM name=instructions>  <INPUT TYPE=\"button\""
                               " VALUE=\"Instructions\" onClick="),
@@ -207,7 +208,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
                QStringLiteral("> </FORM></FONT></TD>")})
         .line(QStringLiteral("</FORM></TR>"))
         .line(QStringLiteral("<TR>"))
-        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor),
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + web.HTMLBkgndHexColor),
                QStringLiteral(" VALIGN=\"TOP\">")});
 
     // The letter grid: the form's only elements are the letter boxes, in grid order.
@@ -217,7 +218,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("<TABLE BORDER=\"0\">"))
         .line(QStringLiteral("<TR ALIGN=RIGHT>"));
     int input = -1;
-    const QString numberColour = readableColour(QStringLiteral("0000EE"), g.HTMLBkgndHexColor);
+    const QString numberColour = readableColour(QStringLiteral("0000EE"), web.HTMLBkgndHexColor);
     for (int y = 1; y <= g.yzone; ++y) {
         for (int x = 1; x <= g.xzone; ++x) {
             if (g.letter(x, y).isEmpty()) {
@@ -254,7 +255,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
 
     // The clue lists and the footer.
     page.line(QStringLiteral("<TR>"))
-        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor), QStringLiteral(">")})
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + web.HTMLBkgndHexColor), QStringLiteral(">")})
         .line({QStringLiteral("<NAV ARIA-LABEL=\""), htmlAttribute(App::kWebClues(g.PrintLanguage)), QStringLiteral("\">")})
         .line(QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\"><TR><TD VALIGN=\"TOP\">"))
         .line(QStringLiteral("<CENTER>"))
@@ -273,10 +274,10 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("</TR></TABLE></NAV></FORM>"))
         .line(QStringLiteral("</TD></TR>"))
         .line(QStringLiteral("<TR><FORM NAME=\"NavButtons2\">"))
-        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLTitleHexColor),
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + web.HTMLTitleHexColor),
                QStringLiteral(" ALIGN=\"CENTER\"><FONT FACE=\"Geneva,Arial\" SIZE=\"2\"")})
         .line({QStringLiteral("COLOR=\"#FFFFFF\">"), QStringLiteral("<A STYLE=\"color:#"),
-               readableColour(QStringLiteral("0000EE"), g.HTMLTitleHexColor), QStringLiteral("\" HREF="), homePageAddress(),
+               readableColour(QStringLiteral("0000EE"), web.HTMLTitleHexColor), QStringLiteral("\" HREF="), homePageAddress(),
                QStringLiteral(" target=NEW"), QStringLiteral(" onmouseover="),
                QStringLiteral("return setMsg('Go to the Quorvane Home page...')"), QStringLiteral(" onmouseout="),
                QStringLiteral("return setMsg('')"), QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"),
@@ -321,7 +322,7 @@ WebPage playableSolutionPage(const Globals& g) {
     return page;
 }
 
-void ExportHTMLPlayable(Globals& g) {
+void ExportHTMLPlayable(Globals& g, const WebExportOptions& web, Workspace& files) {
     if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;
@@ -340,11 +341,11 @@ void ExportHTMLPlayable(Globals& g) {
 
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("main.htm")), playableFramesetPage(g, base)))
         return;
-    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("w.htm")), playableFeedbackPage(g)))
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("w.htm")), playableFeedbackPage(g, web)))
         return;
     beginWebPage(g, PrintedSheet::Puzzle);
     const WordTable<QString> clueTexts = webClueTexts(g);
-    const WebPage gridPage = withShownGrid(g, [&] { return playableGridPage(g, base, clueTexts); });
+    const WebPage gridPage = withShownGrid(g, [&] { return playableGridPage(g, web, base, clueTexts); });
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), gridPage))
         return;
     if (!writePlayableBackground(folder)) {
@@ -352,7 +353,7 @@ void ExportHTMLPlayable(Globals& g) {
         return;
     }
     // Remembered once the pages stand, so a failed export leaves the dialogs where they were.
-    g.currentdir = chosen;
+    files.rememberFolderOf(chosen);
 
     FileDialogRequest second;
     second.start = chosen;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "documents/Workspace.h"
 #include "model/Globals.h"
 #include "webexport/PageWriter.h"
+#include "webexport/WebExportOptions.h"
 
 #include <QDir>
 
@@ -22,9 +24,11 @@ namespace qv {
 QString playableBaseName(const QString& chosenFileName);
 
 WebPage playableFramesetPage(const Globals& g, const QString& baseName);
-WebPage playableFeedbackPage(const Globals& g);
+// The feedback and grid pages stand in the colours of `web`.
+WebPage playableFeedbackPage(const Globals& g, const WebExportOptions& web);
 // The grid page; reads the numbering `cluenum` made and the clue texts of the placed words.
-WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts);
+WebPage playableGridPage(const Globals& g, const WebExportOptions& web, const QString& baseName,
+                         const WordTable<QString>& clueTexts);
 WebPage playableSolutionPage(const Globals& g);
 
 // The background picture the set's pages name ("image.gif"): one plain white pixel.
@@ -36,7 +40,8 @@ bool writePlayableBackground(const QDir& folder);
 // Writes the set: after the puzzle-kind test, a save dialog names the set (the chosen
 // file itself is not written), the frameset, feedback and grid pages are written into its
 // folder, then a second dialog asks where the solution page goes. A page that cannot be
-// written is reported and ends the export. The background picture goes beside the pages.
-void ExportHTMLPlayable(Globals& g);
+// written is reported and ends the export. The background picture goes beside the pages;
+// `files` notes where the set went once its pages stand.
+void ExportHTMLPlayable(Globals& g, const WebExportOptions& web, Workspace& files);
 
 } // namespace qv

@@ -64,8 +64,8 @@ QString solutionCell(const Globals& g, int x, int y) {
 
 // A list heading on a page of `background` (hex digits): the puzzle page has the chosen
 // background, the solution page is always white.
-QString listHeading(const Globals& g, const QString& heading, const QString& background) {
-    return QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + readableColour(g.HTMLTextHexColor, background) +
+QString listHeading(const WebExportOptions& web, const QString& heading, const QString& background) {
+    return QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + readableColour(web.HTMLTextHexColor, background) +
            QStringLiteral(" SIZE=4><B> ") + htmlText(heading) + QStringLiteral(" </B></FONT></H2>");
 }
 
@@ -76,7 +76,8 @@ QString staticSolutionName(const QString& pageFileName) {
     return (dot < 0 ? pageFileName : pageFileName.left(dot)) + QStringLiteral("Sol.html");
 }
 
-WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTable<QString>& clueTexts) {
+WebPage staticPuzzlePage(const Globals& g, const WebExportOptions& web, const QString& fileName,
+                         const WordTable<QString>& clueTexts) {
     WebPage page;
     page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<meta http-equiv=\"Content-Type\"content=\"text/html; charset=UTF-8\">"))
@@ -85,7 +86,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
         .line(viewportMeta())
         .line(accessibleStyleRules())
         .line(QStringLiteral("</HEAD>"))
-        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(" STYLE=\"overflow-wrap: anywhere\">")})
+        .line({QStringLiteral("<BODY BGCOLOR=#"), web.HTMLBkgndHexColor, QStringLiteral(" STYLE=\"overflow-wrap: anywhere\">")})
         .line(QStringLiteral("<MAIN>"));
     // The top band: a blank strip.
     page.line(QStringLiteral("<CENTER>"))
@@ -96,10 +97,10 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
         .line(QStringLiteral("</TABLE>"));
     // The title band.
     page.line(QStringLiteral("<CENTER>"))
-        .line({QStringLiteral("<TABLE BGCOLOR=#"), g.HTMLTitleHexColor,
+        .line({QStringLiteral("<TABLE BGCOLOR=#"), web.HTMLTitleHexColor,
                QStringLiteral(" WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>")})
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(g.HTMLTextHexColor, g.HTMLTitleHexColor),
+        .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(web.HTMLTextHexColor, web.HTMLTitleHexColor),
                QStringLiteral(" SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B><H1 CLASS=\"PageTitle\">"), htmlText(g.Puzzletitle),
                QStringLiteral("</H1></B></FONT>"), QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
@@ -107,7 +108,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
     if (!g.instructions.isEmpty()) {
         page.line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
             .line(QStringLiteral("<TR ALIGN=CENTER>"))
-            .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(g.HTMLTextHexColor, QStringLiteral("99CCFF")),
+            .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(web.HTMLTextHexColor, QStringLiteral("99CCFF")),
                    QStringLiteral(" SIZE=3><B>"),
                    QStringLiteral("<FONT SIZE=3><B>"), htmlText(g.instructions), QStringLiteral("</B></FONT>"),
                    QStringLiteral("</B></FONT></TD>")})
@@ -133,32 +134,32 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
             .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
             .line(QStringLiteral("</CENTER>"))
             .line(QStringLiteral("<TR VALIGN=TOP>"))
-            .line(listHeading(g, heading, g.HTMLBkgndHexColor));
+            .line(listHeading(web, heading, web.HTMLBkgndHexColor));
         for (int k = 1; k <= count; ++k) {
             page.line(QStringLiteral("<TR VALIGN=TOP>"))
-                .line(webListRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k))), g.HTMLBkgndHexColor))
+                .line(webListRow(web, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k))), web.HTMLBkgndHexColor))
                 .line(QStringLiteral("</TR>"));
         }
         page.line(QStringLiteral("</TABLE></SECTION>")).line(QStringLiteral("<P>&nbsp;</P>"));
     };
     clueList(g.acrosstitle, g.ac, g.aq, g.acl);
     clueList(g.downtitle, g.dc, g.dq, g.dcl);
-    addHomeLinkBand(page, g.HTMLTitleHexColor);
+    addHomeLinkBand(page, web.HTMLTitleHexColor);
     return page;
 }
 
-WebPage staticSolutionPage(const Globals& g) {
+WebPage staticSolutionPage(const Globals& g, const WebExportOptions& web) {
     WebPage page;
     addSolutionPageHead(page, g, QStringLiteral("Quorvane V6.0"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, [&](int x, int y) { return solutionCell(g, x, y); });
-    addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle, QStringLiteral("FFFFFF")),
-                           listHeading(g, g.downtitle, QStringLiteral("FFFFFF")));
+    addSolutionAnswerLists(page, g, web, listHeading(web, g.acrosstitle, QStringLiteral("FFFFFF")),
+                           listHeading(web, g.downtitle, QStringLiteral("FFFFFF")));
     addSolutionLinkBand(page);
     return page;
 }
 
-void ExportHTML(Globals& g) {
+void ExportHTML(Globals& g, const WebExportOptions& web, Workspace& files) {
     if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;
@@ -175,14 +176,14 @@ void ExportHTML(Globals& g) {
     const QFileInfo chosen(path);
     beginWebPage(g, PrintedSheet::Puzzle, QStringLiteral("Quorvane Puzzle"));
     const WordTable<QString> clueTexts = webClueTexts(g);
-    if (!savePageOrAlert(path, withShownGrid(g, [&] { return staticPuzzlePage(g, chosen.fileName(), clueTexts); })))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return staticPuzzlePage(g, web, chosen.fileName(), clueTexts); })))
         return;
-    g.currentdir = chosen.absolutePath();
-    if (!g.printhtmlsol)
+    files.rememberFolderOf(chosen.absolutePath());
+    if (!web.printhtmlsol)
         return;
 
     FileDialogRequest second;
-    second.start = g.currentdir;
+    second.start = files.currentdir;
     second.filter = htmlFilter();
     second.prompt = App::kWebSolutionPrompt();
     second.suggestedName = staticSolutionName(chosen.fileName());
@@ -191,9 +192,9 @@ void ExportHTML(Globals& g) {
     if (solutionPath.isEmpty())
         return;
     beginWebPage(g, PrintedSheet::Answers);
-    if (!savePageOrAlert(solutionPath, withShownGrid(g, [&] { return staticSolutionPage(g); })))
+    if (!savePageOrAlert(solutionPath, withShownGrid(g, [&] { return staticSolutionPage(g, web); })))
         return;
-    g.currentdir = QFileInfo(solutionPath).absolutePath();
+    files.rememberFolderOf(QFileInfo(solutionPath).absolutePath());
 }
 
 } // namespace qv

@@ -65,26 +65,26 @@ void showWebExportRefusal(WebExportRefusal refusal) {
     }
 }
 
-void startWebExport(Globals& g, int htmltype) {
+void startWebExport(Globals& g, WebExportOptions& web, Workspace& files, int htmltype) {
     switch (htmltype) {
     case kPlayableWebPageSet:
-        ExportHTMLPlayable(g);
+        ExportHTMLPlayable(g, web, files);
         break;
     case kInteractiveWebPage:
         // The solution page follows whatever the page did, unless it failed to be written.
-        if (ExportHTMLP4(g) != WebPageOutcome::Failed && g.printhtmlsol)
-            ExportHTMLP2Solution(g);
+        if (ExportHTMLP4(g, web, files) != WebPageOutcome::Failed && web.printhtmlsol)
+            ExportHTMLP2Solution(g, web, files);
         break;
     case kPlayableWebPage:
-        if (ExportHTMLP2(g) != WebPageOutcome::Failed && g.printhtmlsol)
-            ExportHTMLP2Solution(g);
+        if (ExportHTMLP2(g, web, files) != WebPageOutcome::Failed && web.printhtmlsol)
+            ExportHTMLP2Solution(g, web, files);
         break;
     case kPlayableWebPageTemplate:
-        if (ExportHTMLP5(g) != WebPageOutcome::Failed && g.printhtmlsol)
-            ExportHTMLP2Solution(g);
+        if (ExportHTMLP5(g, web, files) != WebPageOutcome::Failed && web.printhtmlsol)
+            ExportHTMLP2Solution(g, web, files);
         break;
     default:
-        ExportHTML(g);
+        ExportHTML(g, web, files);
         break;
     }
 }
@@ -191,18 +191,19 @@ void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill)
     });
 }
 
-QString webListRow(const Globals& g, int number, const QString& text, const QString& background) {
-    const QString colour = QLatin1Char('#') + readableColour(g.HTMLTextHexColor, background);
+QString webListRow(const WebExportOptions& web, int number, const QString& text, const QString& background) {
+    const QString colour = QLatin1Char('#') + readableColour(web.HTMLTextHexColor, background);
     return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
            QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
            QLatin1Char(' ') + text + QStringLiteral("</TD>");
 }
 
-void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acrossHeading, const QString& downHeading) {
+void addSolutionAnswerLists(WebPage& page, const Globals& g, const WebExportOptions& web, const QString& acrossHeading,
+                            const QString& downHeading) {
     auto answers = [&](int count, const WordTable<int>& numbers, const WordTable<int>& words) {
         for (int k = 1; k <= count; ++k) {
             page.line(QStringLiteral("<TR VALIGN=TOP>"))
-                .line(webListRow(g, numbers(k), htmlText(g.list(words(k))), QStringLiteral("FFFFFF")))
+                .line(webListRow(web, numbers(k), htmlText(g.list(words(k))), QStringLiteral("FFFFFF")))
                 .line(QStringLiteral("</TR>"));
         }
         page.line(QStringLiteral("</TABLE>"));

@@ -5,9 +5,11 @@
 // model, report, controls, host, gridview, render, documents, dictionary, wordlists,
 // printoptions, preferences, dialogs (tests/Layering_test.cpp keeps the order).
 
+#include "documents/Workspace.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "webexport/PageWriter.h"
+#include "webexport/WebExportOptions.h"
 
 #include <QString>
 
@@ -61,8 +63,9 @@ bool writesWebPages(PuzzleKind worksheet);
 void showWebExportRefusal(WebExportRefusal refusal);
 
 // Starts the export of the kind `htmltype` names, with the choices the options window left
-// in `g`; every number without a page of its own is the static page.
-void startWebExport(Globals& g, int htmltype);
+// in `g` and `web`; every number without a page of its own is the static page. The save
+// dialogs open where `files` last were, and note where the pages went.
+void startWebExport(Globals& g, WebExportOptions& web, Workspace& files, int htmltype);
 
 // The product's home page, which the last band of the pages links to.
 QString homePageAddress();
@@ -101,11 +104,12 @@ void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QStrin
 void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill);
 
 // A row of the clue or answer lists: the number cell, then `text` (markup as it stands)
-// in the text colour, made readable on `background` (hex digits), the colour the row
-// stands on.
-QString webListRow(const Globals& g, int number, const QString& text, const QString& background);
+// in the text colour of `web`, made readable on `background` (hex digits), the colour the
+// row stands on.
+QString webListRow(const WebExportOptions& web, int number, const QString& text, const QString& background);
 // The Across and Down answer lists of a solution page under the two heading lines given.
 // A solution page is white whatever background the puzzle page has.
-void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acrossHeading, const QString& downHeading);
+void addSolutionAnswerLists(WebPage& page, const Globals& g, const WebExportOptions& web, const QString& acrossHeading,
+                            const QString& downHeading);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "wordlists/WordLists.h"
 
 #include "documents/FileTypes.h"
+#include "documents/Workspace.h"
 
 #include "dictionary/ImportPreview.h"
 #include "host/DocumentRoutines.h"
@@ -118,19 +119,19 @@ FileFilter textOrRtfFilter() { return textOrRtfFilesFilter(); }
 
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
-void writeRows(Globals& g, Window& host, const FileDialogRequest& spec, bool rememberFileFirst) {
+void writeRows(Workspace& files, Window& host, const FileDialogRequest& spec, bool rememberFileFirst) {
     const QString file = fileDialogs().chooseSaveFile(spec);
     if (file.isEmpty())
         return;
     if (rememberFileFirst)
-        g.currentdir = file;
+        files.rememberFolderOf(file);
     QStringList lines;
     for (const QString& row : host.placedRows())
         lines << oneLine(row);
     if (!writeListFile(file, lines))
         return;
     if (!rememberFileFirst)
-        g.currentdir = QFileInfo(file).absolutePath();
+        files.rememberFolderOf(QFileInfo(file).absolutePath());
 }
 
 QString clueLine(const PuzzleDocument& g, int number, int placed) {
@@ -192,13 +193,13 @@ bool readListLines(const QString& file, const std::function<void(LineSource&)>& 
     return true;
 }
 
-bool Loadlist(Globals& g, Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
+bool Loadlist(Globals& g, Workspace& files, Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
-        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
+        {App::kWordListPrompt1(), App::kWordListPrompt(), files.currentdir, QString(), textOrRtfFilter()});
     if (file.isEmpty())
         return false;
-    g.currentdir = file;
+    files.rememberFolderOf(file);
     QStringList words;
     ListLeftOut leftOut;
     const QString ending = lastThreeUpper(file);
@@ -290,14 +291,13 @@ bool launchWordClueList(Globals& g, Window& host, DocumentRoutines& documents, c
 
 } // namespace
 
-bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
+bool Launchlist(Globals& g, Workspace& files, Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
         return false;
     }
-    g.currentdir = file;
-    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-    host.setTitle(titleFor(g.currentfile));
+    files.startUntitled(file);
+    host.setTitle(titleFor(files.currentfile));
     WordClueSelection found;
     qsizetype withText = 0;
     if (!readListLines(file, [&](LineSource& lines) {
@@ -337,10 +337,10 @@ bool Launchlist(Globals& g, Window& host, DocumentRoutines& documents, const QSt
     return true;
 }
 
-QString LoadFlist(Globals& g, FlistCancel onCancel) {
+QString LoadFlist(Globals& g, Workspace& files, FlistCancel onCancel) {
     const QString file = fileDialogs().chooseOpenFile({App::kOpenWordlistFile(),
                                                  App::kOpenWordlistPrompt(),
-                                                 g.currentdir,
+                                                 files.currentdir,
                                                  QString(),
                                                  textFilter()});
     if (!file.isEmpty()) {
@@ -361,7 +361,7 @@ QString LoadFlist(Globals& g, FlistCancel onCancel) {
             return {};
         }
         tellLeftOut(leftOut);
-        g.currentdir = file;
+        files.rememberFolderOf(file);
         secondSetFromFile(g, words);
     } else if (onCancel == FlistCancel::KeepAll) {
         return {};
@@ -423,7 +423,7 @@ void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bo
 }
 } // namespace
 
-void ExportWordClueList(Globals& g, Window& host) {
+void ExportWordClueList(Globals& g, Workspace& files, Window& host) {
     const bool colon = g.sseparator == 1;
     FileDialogRequest spec;
     spec.title = App::kFileExportWordClueList();
@@ -439,7 +439,7 @@ void ExportWordClueList(Globals& g, Window& host) {
             lines << wordClueExportLine(g.list(k), g.clist(k), colon);
         }
         if (writeListFile(file, lines)) {
-            g.currentdir = QFileInfo(file).absolutePath();
+            files.rememberFolderOf(QFileInfo(file).absolutePath());
             tellWordsNotReadBack(words, lines, colon);
         }
     }
@@ -506,15 +506,15 @@ std::optional<WordClueSelection> selectFromFile(Globals& g, QFile& f) {
 }
 } // namespace
 
-bool LoadWordClue(Globals& g, Window& host) {
+bool LoadWordClue(Globals& g, Workspace& files, Window& host) {
     g.textformat = 0;
     startWordClueImport(g);
     const QString file = fileDialogs().chooseOpenFile(
-        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
+        {App::kWordListPrompt1(), App::kWordListPrompt(), files.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
         return false;
-    g.currentdir = file;
+    files.rememberFolderOf(file);
     // The puzzle stays as it is while the file is read and previewed: the preview's OK
     // replaces it, so a file that cannot be read, is not text or has no separator, and a
     // cancelled preview, leave the puzzle as it was.
@@ -533,16 +533,16 @@ bool LoadWordClue(Globals& g, Window& host) {
     return handOverWordClue(g, *found);
 }
 
-bool LoadWordClueEncrypted(Globals& g, Window& host) {
+bool LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host) {
     g.textformat = 0;
     startWordClueImport(g);
     const QString file =
         fileDialogs().chooseOpenFile({App::kWordListPrompt1(), App::kWordListPrompt(),
-                                g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
+                                files.currentdir.isEmpty() ? desktop() : files.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
         return false;
-    g.currentdir = file;
+    files.rememberFolderOf(file);
     const auto data = readWhole(file);
     if (!data)
         return false;
@@ -593,15 +593,15 @@ void openImportPreview(Globals& g, Globals::ImportReplaces replaces, const std::
 
 // ---- Clipboard import -----------------------------------------------------------------
 
-void ClipboardImport(Globals& g, Window& host, DocumentRoutines& documents) {
+void ClipboardImport(Globals& g, Workspace& files, Window& host, DocumentRoutines& documents) {
     const QString text = QGuiApplication::clipboard()->text();
     if (g.gsavecrossword && !text.isEmpty() &&
         !goesOn(runSaveStep(g, host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
         return;
     if (text.isEmpty())
         return;
-    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-    host.setTitle(titleFor(g.currentfile));
+    files.startUntitled();
+    host.setTitle(titleFor(files.currentfile));
     ListLeftOut leftOut;
     QStringList words = clipboardWords(text, &leftOut.tooLong);
     tellLeftOut(leftOut);
@@ -627,21 +627,21 @@ void ClipboardImport(Globals& g, Window& host, DocumentRoutines& documents) {
 
 // ---- Word list files written ----------------------------------------------------------
 
-void ExportList(Globals& g, Window& host) {
-    writeRows(g, host,
+void ExportList(Workspace& files, Window& host) {
+    writeRows(files, host,
               {App::kFileExportList1(), App::kFileExportList(), QString(), App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               false);
 }
 
-void Savelist(Globals& g, Window& host) {
-    writeRows(g, host,
-              {App::kSaveMsg5(), App::kSaveMsg4(), g.currentdir, App::kUntitled() + QStringLiteral(".txt"),
+void Savelist(Workspace& files, Window& host) {
+    writeRows(files, host,
+              {App::kSaveMsg5(), App::kSaveMsg4(), files.currentdir, App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               true);
 }
 
-void SaveDictList(Globals& g, Window& host) { Savelist(g, host); }
+void SaveDictList(Workspace& files, Window& host) { Savelist(files, host); }
 
 // ---- Formatted clue lists -------------------------------------------------------------
 
@@ -657,13 +657,13 @@ QStringList formattedClueLines(const PuzzleDocument& g, bool forClipboard, const
     return out;
 }
 
-void ExportFormattedClues(Globals& g, Window& /*host*/) {
+void ExportFormattedClues(Globals& g, Workspace& files, Window& /*host*/) {
     const QString file = fileDialogs().chooseSaveFile(
         {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), textFilter()});
     if (file.isEmpty())
         return;
     g.cluenum();
-    g.currentdir = file;
+    files.rememberFolderOf(file);
     writeListFile(file, formattedClueLines(g, false, g.PrintLanguage));
 }
 

@@ -162,7 +162,8 @@ TEST(ShapeFile, AnAppliedShapeKnowsEveryCellOutsideIt) {
         {"new document",
          [](Globals&) {
              RecordingDocumentView view;
-             Documents(globals(), view).newfw();
+             Workspace files;
+             Documents(globals(), files, view).newfw();
          }},
         {"shape file with no data outside",
          [](Globals& g) {
@@ -195,7 +196,8 @@ TEST(ShapeFile, AnAppliedShapeKnowsEveryCellOutsideIt) {
         g.resetwordsWithinShape();
         g.cluenum();
         const WordTable<QString> texts;
-        const QStringList lines = staticPuzzlePage(g, QStringLiteral("p.html"), texts).lines();
+        const WebExportOptions web;
+        const QStringList lines = staticPuzzlePage(g, web, QStringLiteral("p.html"), texts).lines();
         const qsizetype first = lines.indexOf(QStringLiteral("<TR ALIGN=TOP>"));
         ASSERT_GE(first, 0);
         int row = 1, cells = 0;

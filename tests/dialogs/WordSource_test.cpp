@@ -196,7 +196,7 @@ TEST_F(OpenListTest, StandardCrosswordRemindsOfTheCluesOnlyAfterALoadedList) {
         alerts.shown.clear();
         instructCalls = 0;
         dialogs.choose(r.chosen);
-        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host.files, host, host, instruct());
         EXPECT_EQ(out.notice, r.loaded ? App::kErrorAlert19() : QString()) << r.chosen.toStdString();
         EXPECT_FALSE(out.openOptions);
         EXPECT_EQ(instructCalls, 0);
@@ -214,7 +214,7 @@ TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
     g.Puzzletitle = "Mine";
     g.fxzone = g.fyzone = 12; // the letter grid the words are laid out in
     dialogs.choose(list);
-    const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
+    const OpenListOutcome out = openWordListFor(globals(), host.files, host, host, instruct());
     EXPECT_TRUE(out.openOptions);
     EXPECT_TRUE(out.notice.isEmpty());
     EXPECT_EQ(instructCalls, 0);
@@ -231,7 +231,7 @@ TEST_F(OpenListTest, ACancelledDialogChangesNothing) {
         g.fxzone = 11;
         host.log.clear();
         instructCalls = 0;
-        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host.files, host, host, instruct());
         EXPECT_FALSE(out.openOptions) << kind;
         EXPECT_TRUE(out.notice.isEmpty()) << kind;
         EXPECT_EQ(instructCalls, 0) << kind;
@@ -257,7 +257,7 @@ TEST_F(OpenListTest, DefinitionsAndScrambleWarnOfWhatTheListLacks) {
         g.currentclueless = 1;
         instructCalls = 0;
         dialogs.choose(list);
-        const OpenListOutcome out = openWordListFor(globals(), host, host, instruct());
+        const OpenListOutcome out = openWordListFor(globals(), host.files, host, host, instruct());
         EXPECT_EQ(out.notice, r.notice) << r.kind;
         EXPECT_TRUE(out.openOptions) << r.kind;
         EXPECT_EQ(instructCalls, 1) << r.kind;

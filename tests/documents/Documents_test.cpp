@@ -56,7 +56,8 @@ protected:
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{globals(), view};
+    Workspace files;
+    Documents docs{globals(), files, view};
     QTemporaryDir dir;
 };
 
@@ -87,8 +88,8 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     g.applyshape = 1;
     g.loadpuzzle = 1;
     g.usearch = 1;
-    g.savevolfile = "/tmp/x.qvxtext";
-    g.currentfile = "x.qvxtext";
+    files.savevolfile = "/tmp/x.qvxtext";
+    files.currentfile = "x.qvxtext";
     g.gsavecrossword = g.srego = g.sarego = true;
     g.docPlayerpassword = "from a file";
     g.fwords(1) = "KEPT";
@@ -126,8 +127,8 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
     EXPECT_EQ(g.instructions, "Instructions: Fill in each answer by using the clues below.");
     EXPECT_EQ(g.saveinstructions, g.instructions);
-    EXPECT_TRUE(g.currentfile.isEmpty());
-    EXPECT_TRUE(g.savevolfile.isEmpty());
+    EXPECT_TRUE(files.currentfile.isEmpty());
+    EXPECT_TRUE(files.savevolfile.isEmpty());
     EXPECT_FALSE(g.gsavecrossword || g.srego || g.sarego);
     EXPECT_FALSE(g.docPlayerpassword.has_value());
     EXPECT_EQ(g.newbmp, 2);
@@ -191,9 +192,9 @@ TEST_F(DocumentsTest, FirstSaveAsksThenLaterSavesRewriteSilently) {
     EXPECT_EQ(r.start, documentsFolder());
     EXPECT_EQ(r.filter.name, "Quorvane File");
     EXPECT_EQ(fileBytes(path), fileBytes(documentsData("small.qvxtext")));
-    EXPECT_EQ(g.savevolfile, path);
-    EXPECT_EQ(g.currentdir, path);
-    EXPECT_EQ(g.currentfile, "small.qvxtext");
+    EXPECT_EQ(files.savevolfile, path);
+    EXPECT_EQ(files.currentdir, path);
+    EXPECT_EQ(files.currentfile, "small.qvxtext");
     EXPECT_EQ(view.title, "Quorvane V6 - small.qvxtext");
     EXPECT_FALSE(g.gsavecrossword || g.srego || g.stophighlight);
 
@@ -209,14 +210,14 @@ TEST_F(DocumentsTest, CancelledOrFailedSaveLeavesTheDocumentUnsaved) {
     makeSmallPuzzle(g);
     g.gsavecrossword = g.srego = true;
     EXPECT_EQ(docs.SaveFW(), SaveResult::Cancelled);
-    EXPECT_TRUE(g.savevolfile.isEmpty());
+    EXPECT_TRUE(files.savevolfile.isEmpty());
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(alerts.shown.empty());
 
     dialogs.choose(dir.filePath("no such folder/a.qvxtext"));
     EXPECT_EQ(docs.SaveFW(), SaveResult::Failed);
     expectAlert(0, kSaving, kSavingText);
-    EXPECT_TRUE(g.savevolfile.isEmpty());
+    EXPECT_TRUE(files.savevolfile.isEmpty());
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(g.srego);
     EXPECT_TRUE(view.title.isEmpty());
@@ -225,11 +226,11 @@ TEST_F(DocumentsTest, CancelledOrFailedSaveLeavesTheDocumentUnsaved) {
     // A document with a file that can no longer be written keeps its file and its old
     // contents, and stays unsaved.
     const QString path = copy("small.qvxtext", "keep.qvxtext");
-    g.savevolfile = path;
+    files.savevolfile = path;
     g.xzone = 26; // cannot be written
     EXPECT_EQ(docs.SaveFW(), SaveResult::Failed);
     EXPECT_EQ(fileBytes(path), fileBytes(documentsData("small.qvxtext")));
-    EXPECT_EQ(g.savevolfile, path);
+    EXPECT_EQ(files.savevolfile, path);
     EXPECT_TRUE(g.gsavecrossword);
 }
 
@@ -308,14 +309,14 @@ TEST_F(DocumentsTest, SaveAsSuggestsTheNameBeforeTheFirstPoint) {
         {"", "Untitled.qvxtext", ""},
     };
     makeSmallPuzzle(g);
-    g.savevolfile = dir.filePath("Week 3.qv5");
+    files.savevolfile = dir.filePath("Week 3.qv5");
     for (const auto& c : cases) {
-        g.currentfile = c.currentfile;
+        files.currentfile = c.currentfile;
         EXPECT_EQ(docs.SaveFWAs(), SaveResult::Cancelled);
         EXPECT_EQ(dialogs.saved.back().suggestedName, c.suggestion) << c.currentfile;
-        EXPECT_EQ(dialogs.saved.back().start, g.savevolfile); // opens at the current file
-        EXPECT_EQ(g.currentfile, c.after);
-        EXPECT_EQ(g.savevolfile, dir.filePath("Week 3.qv5"));
+        EXPECT_EQ(dialogs.saved.back().start, files.savevolfile); // opens at the current file
+        EXPECT_EQ(files.currentfile, c.after);
+        EXPECT_EQ(files.savevolfile, dir.filePath("Week 3.qv5"));
     }
     // An older-layout file is written back as version 6 under its own name by Save.
     const QString v5 = copy("small.qv5", "Week 3.qv5");
@@ -332,8 +333,8 @@ TEST_F(DocumentsTest, PlayerSaveWritesSlotsAndLeavesTheDocumentsOwnFile) {
     g.srego = true;
     const QString title = view.title;
     // What the command does before the call.
-    g.savevolfileold = g.savevolfile;
-    g.savevolfile.clear();
+    files.savevolfileold = files.savevolfile;
+    files.savevolfile.clear();
     const QString player = dir.filePath("Spring.qvytext");
     dialogs.choose(player);
     EXPECT_EQ(docs.SavePQV2(), SaveResult::Saved);
@@ -345,12 +346,12 @@ TEST_F(DocumentsTest, PlayerSaveWritesSlotsAndLeavesTheDocumentsOwnFile) {
     EXPECT_EQ(r.start, documentsFolder()); // File > Open of a version 6 file sets no folder
     EXPECT_EQ(fileBytes(player), fileBytes(documentsData("small.qvytext")));
     EXPECT_EQ(view.notices, 1);
-    EXPECT_EQ(g.savevolfile, own);
-    EXPECT_EQ(g.currentfile, "Spring.test.qvxtext");
+    EXPECT_EQ(files.savevolfile, own);
+    EXPECT_EQ(files.currentfile, "Spring.test.qvxtext");
     EXPECT_EQ(view.title, title);
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(g.srego);
-    EXPECT_EQ(g.currentdir, player);
+    EXPECT_EQ(files.currentdir, player);
 
     // A later Save writes the puzzle file, never into the player file.
     EXPECT_EQ(docs.SaveFW(), SaveResult::Saved);
@@ -358,14 +359,14 @@ TEST_F(DocumentsTest, PlayerSaveWritesSlotsAndLeavesTheDocumentsOwnFile) {
     EXPECT_EQ(fileBytes(player), fileBytes(documentsData("small.qvytext")));
 
     // Cancelled: nothing written, no notice.
-    g.savevolfileold = g.savevolfile;
-    g.savevolfile.clear();
-    g.currentfile = "Quiz";
+    files.savevolfileold = files.savevolfile;
+    files.savevolfile.clear();
+    files.currentfile = "Quiz";
     EXPECT_EQ(docs.SavePQV2(), SaveResult::Cancelled);
     EXPECT_EQ(dialogs.saved.back().suggestedName, "Quiz.qvytext");
     EXPECT_EQ(view.notices, 1);
-    EXPECT_EQ(g.savevolfile, own);
-    g.currentfile.clear();
+    EXPECT_EQ(files.savevolfile, own);
+    files.currentfile.clear();
     EXPECT_EQ(docs.SavePQV2(), SaveResult::Cancelled);
     EXPECT_EQ(dialogs.saved.back().suggestedName, "Untitled.qvytext");
 }
@@ -408,8 +409,8 @@ TEST_F(DocumentsTest, FileOpenBringsTheWindowUpToDate) {
     EXPECT_EQ(r.filter.name, "Quorvane, ipuz or Across Lite Puzzle");
     EXPECT_EQ(r.filter.extensions,
               QStringList({".qvxtext", ".qv5", ".qvx", ".qv6", ".ipuz", ".puz"}));
-    EXPECT_EQ(g.savevolfile, path);
-    EXPECT_EQ(g.currentfile, "small.qvxtext");
+    EXPECT_EQ(files.savevolfile, path);
+    EXPECT_EQ(files.currentfile, "small.qvxtext");
     EXPECT_EQ(view.title, "Quorvane V6 - small.qvxtext");
     EXPECT_EQ(g.wcnt, 4);
     EXPECT_EQ(g.totalwords, 3);
@@ -508,8 +509,8 @@ TEST_F(DocumentsTest, RefusedFileLeavesThePuzzleOpenBeforeAsItWas) {
         alerts.shown.clear();
         EXPECT_FALSE(open(write(c.name, c.data))) << c.name;
         EXPECT_EQ(writePuzzleFile(g), before) << c.name;
-        EXPECT_EQ(g.savevolfile, good);
-        EXPECT_EQ(g.currentfile, "good.qvxtext");
+        EXPECT_EQ(files.savevolfile, good);
+        EXPECT_EQ(files.currentfile, "good.qvxtext");
         EXPECT_EQ(view.title, title);
         EXPECT_TRUE(g.gsavecrossword);
         ASSERT_EQ(alerts.shown.size(), 1u) << c.name;
@@ -548,8 +549,8 @@ TEST_F(DocumentsTest, APuzzleWithALargePictureOpensBack) {
     const QByteArray saved = fileBytes(path);
     ASSERT_GT(saved.size(), 32 * 1024 * 1024);
     const QString player = dir.filePath("photo.qvytext");
-    g.savevolfileold = g.savevolfile;
-    g.savevolfile.clear();
+    files.savevolfileold = files.savevolfile;
+    files.savevolfile.clear();
     dialogs.choose(player);
     ASSERT_EQ(docs.SavePQV2(), SaveResult::Saved);
 
@@ -584,7 +585,7 @@ TEST_F(DocumentsTest, CellStatesAndBlockedLetters) {
     EXPECT_EQ(g.letter(6, 4), "Q");
     EXPECT_EQ(g.grid(6, 4), 1);
     EXPECT_EQ(g.shapegrid(4, 6), 1);
-    EXPECT_EQ(g.currentdir, dir.path()); // the legacy layout sets the folder
+    EXPECT_EQ(files.currentdir, dir.path()); // the legacy layout sets the folder
 }
 
 TEST_F(DocumentsTest, PlayerPasswordBelongsToTheDocument) {
@@ -611,18 +612,18 @@ TEST_F(DocumentsTest, NameEndingsDecideOldPuzzle) {
     };
     for (const auto& c : cases) {
         const QString path = copy("small.qvxtext", c.name);
-        g.oldpuzzle = c.before;
+        files.oldpuzzle = c.before;
         ASSERT_TRUE(open(path));
-        EXPECT_EQ(g.oldpuzzle, c.fileOpen) << c.name;
-        g.oldpuzzle = c.before;
+        EXPECT_EQ(files.oldpuzzle, c.fileOpen) << c.name;
+        files.oldpuzzle = c.before;
         ASSERT_TRUE(docs.OpenFW(path));
-        EXPECT_EQ(g.oldpuzzle, c.handOver) << c.name;
+        EXPECT_EQ(files.oldpuzzle, c.handOver) << c.name;
     }
     // A player file by its name: slots skipped, the puzzle file's document.
-    g.oldpuzzle = false;
+    files.oldpuzzle = false;
     const QString player = copy("small.qvytext", "Spring.QVYTEXT");
     ASSERT_TRUE(docs.OpenFW(player));
-    EXPECT_TRUE(g.oldpuzzle);
+    EXPECT_TRUE(files.oldpuzzle);
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("small.qvxtext")));
     // Save never writes the puzzle layout into the player file: it asks for a puzzle file.
     g.gsavecrossword = true;
@@ -646,7 +647,7 @@ TEST_F(DocumentsTest, FileOpenReadsAPlayerFileNamedInItsDialog) {
         EXPECT_EQ(g.newbmp, 1) << name;
         EXPECT_FALSE(g.Clipart.isNull()) << name;
         EXPECT_EQ(writePuzzleFile(g), puzzle) << name;
-        EXPECT_TRUE(g.oldpuzzle) << name;
+        EXPECT_TRUE(files.oldpuzzle) << name;
     }
     EXPECT_TRUE(alerts.shown.empty());
 }
@@ -662,8 +663,8 @@ TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {
     ASSERT_TRUE(docs.OpenFW(path));
     EXPECT_EQ(g.pletter(2, 1), "s"); // kept as read
     EXPECT_EQ(g.author, "");
-    EXPECT_EQ(g.currentdir, path);
-    EXPECT_EQ(g.savevolfile, path);
+    EXPECT_EQ(files.currentdir, path);
+    EXPECT_EQ(files.savevolfile, path);
     EXPECT_EQ(g.applyshape, 0);
     EXPECT_EQ(g.shapegrid(1, 1), 1); // from the new document: outside, as no shape is applied
     EXPECT_EQ(observer.currentClue, "Spinning toy");
@@ -690,7 +691,7 @@ TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {
     EXPECT_FALSE(docs.OpenFW(dir.filePath("missing.qvxtext")));
     expectAlert(2, kLoading, kLoadingText);
     EXPECT_EQ(writePuzzleFile(g), before);
-    EXPECT_EQ(g.savevolfile, kind5);
+    EXPECT_EQ(files.savevolfile, kind5);
 }
 
 TEST_F(DocumentsTest, LegacyBodyFromAStream) {
@@ -699,11 +700,11 @@ TEST_F(DocumentsTest, LegacyBodyFromAStream) {
     stream.setData(legacy.mid(legacy.indexOf('\n') + 1));
     ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
     g.xzone = 7;
-    g.currentfile = "kept";
+    files.currentfile = "kept";
     ASSERT_TRUE(docs.LoadFW4(&stream));
     EXPECT_FALSE(stream.isOpen());
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("oldpuzzle-as-v6.qvxtext")));
-    EXPECT_EQ(g.currentfile, "kept");
+    EXPECT_EQ(files.currentfile, "kept");
     EXPECT_EQ(observer.placed, QStringList({"RAIN", "RED"}));
     EXPECT_EQ(observer.currentClue, "Sky at night");
     EXPECT_TRUE(view.graphic && view.html && view.exports);
@@ -742,9 +743,9 @@ TEST_F(DocumentsTest, VersionFourImport) {
     EXPECT_EQ(g.loadpuzzle, 0);
     EXPECT_TRUE(g.srego && g.sarego);
     EXPECT_FALSE(g.gsavecrossword);
-    EXPECT_TRUE(g.savevolfile.isEmpty());
-    EXPECT_EQ(g.currentfile, "crossword.v4");
-    EXPECT_EQ(g.currentdir, path);
+    EXPECT_TRUE(files.savevolfile.isEmpty());
+    EXPECT_EQ(files.currentfile, "crossword.v4");
+    EXPECT_EQ(files.currentdir, path);
     EXPECT_EQ(g.pick, 3);
     EXPECT_EQ(view.title, "Quorvane V6 - crossword.v4");
     EXPECT_EQ(observer.placed, QStringList({"CAFE", "ARC", "CUE"}));

@@ -68,7 +68,8 @@ protected:
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{globals(), view};
+    Workspace files;
+    Documents docs{globals(), files, view};
     QTemporaryDir dir;
 };
 
@@ -97,7 +98,7 @@ TEST_F(OpenFormatDocuments, AGoodFileBecomesANewCrosswordLaidOutByTheEngine) {
         EXPECT_TRUE(gl.author.isEmpty());
         EXPECT_FALSE(ipuzCrosswordBytes(openCrosswordFromState(gl)).contains("\"author\""));
         EXPECT_TRUE(gl.gsavecrossword);
-        EXPECT_TRUE(gl.savevolfile.isEmpty()); // saving asks where: the file read is not ours
+        EXPECT_TRUE(files.savevolfile.isEmpty()); // saving asks where: the file read is not ours
         EXPECT_TRUE(view.title.endsWith(App::kUntitled() + ".qvxtext"));
     }
     EXPECT_TRUE(dialogs.opened.front().filter.matches("x.ipuz"));
@@ -212,7 +213,7 @@ TEST_F(OpenFormatDocuments, DroppedOrHandedOverFilesGoToTheImport) {
 
 TEST_F(OpenFormatDocuments, ExportsAskWhereAndWriteTheWholeFile) {
     makeSmallPuzzle(g);
-    g.currentfile = "Small.qvxtext";
+    files.currentfile = "Small.qvxtext";
     struct Case {
         const char* file;
         bool (Documents::*write)();

@@ -68,7 +68,6 @@ public:
 
     SaveAnswer showSaveChanges(SaveMoment) override {
         log << QStringLiteral("prompt");
-        globals().ButtonPressed = answer;
         return answerFromText(answer);
     }
     void closeSaveChanges() override { log << QStringLiteral("closePrompt"); }

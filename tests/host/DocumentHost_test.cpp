@@ -18,7 +18,6 @@ public:
 
     SaveAnswer showSaveChanges(SaveMoment) override {
         calls << "prompt";
-        globals().ButtonPressed = answer;
         return answerFromText(answer);
     }
     void closeSaveChanges() override { calls << "closePrompt"; }

@@ -484,7 +484,8 @@ TEST(BestLayoutDocument, SaveOpenPrintGivesTheSameSheet) {
     }
     RecordingDocumentView view;
     ScriptedAlerts alerts;
-    Documents docs(globals(), view);
+    Workspace files;
+    Documents docs(globals(), files, view);
     ASSERT_TRUE(docs.OpenFW(path));
     EXPECT_EQ(sheet(), printed);
     setRandomSource(nullptr);

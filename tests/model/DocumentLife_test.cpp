@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <optional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -50,8 +49,6 @@ PuzzleFileContent smallPuzzle() {
 struct ArrivalCase {
     const char* name;
     PuzzleArrival how;
-    std::optional<bool> nameSays;
-    bool oldBefore;
     // What the document holds afterwards.
     const char* author;
     const char* cornerSecondLetter; // nullptr: not looked at
@@ -61,7 +58,6 @@ struct ArrivalCase {
     bool srego;
     int relnum;
     int loadpuzzle;
-    bool oldpuzzle;
 };
 
 // A fresh document at its start values, its observer recording what it is told.
@@ -89,11 +85,10 @@ TEST_P(TakeReadPuzzle, EachArrivalKeepsAndResetsItsOwnThings) {
     g.reolet = 0;
     g.wordlisttype = 3;
     g.level = 2;
-    g.oldpuzzle = t.oldBefore;
     g.newbmp = 1;
     observer.unused = QStringList{QStringLiteral("SHOWN")};
 
-    takeReadPuzzle(g, smallPuzzle(), t.how, t.nameSays);
+    takeReadPuzzle(g, smallPuzzle(), t.how);
 
     EXPECT_EQ(g.xzone, 5);
     EXPECT_EQ(g.yzone, 4);
@@ -123,7 +118,6 @@ TEST_P(TakeReadPuzzle, EachArrivalKeepsAndResetsItsOwnThings) {
     EXPECT_EQ(g.pick, 2);
     EXPECT_EQ(g.relnum, t.relnum);
     EXPECT_EQ(g.loadpuzzle, t.loadpuzzle);
-    EXPECT_EQ(g.oldpuzzle, t.oldpuzzle);
 
     EXPECT_EQ(observer.placed, (QStringList{QStringLiteral("CAT"), QStringLiteral("DOG")}));
     EXPECT_EQ(observer.placedCaption, QStringLiteral("Wordlist (2)"));
@@ -134,13 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
     Arrivals, TakeReadPuzzle,
     ::testing::Values(
         // name, how, nameSays, oldBefore, author, corner, ucnt, wcnt, unused rows, srego, relnum, loadpuzzle, old
-        ArrivalCase{"Opened", PuzzleArrival::Opened, false, true, "Reader", "", 1, 3, "EMU", false, 1, 1, false},
-        ArrivalCase{"HandedOver", PuzzleArrival::HandedOver, true, false, "Reader", "Z", 1, 3, "EMU", false, 1, 1, true},
+        ArrivalCase{"Opened", PuzzleArrival::Opened, "Reader", "", 1, 3, "EMU", false, 1, 1},
+        ArrivalCase{"HandedOver", PuzzleArrival::HandedOver, "Reader", "Z", 1, 3, "EMU", false, 1, 1},
         // A legacy body holds no unused words: its list is emptied with the words before.
-        ArrivalCase{"Body", PuzzleArrival::Body, std::nullopt, false, "Reader", "", 1, 3, "", false, 1, 1, false},
+        ArrivalCase{"Body", PuzzleArrival::Body, "Reader", "", 1, 3, "", false, 1, 1},
         // The import keeps the words before until its caller starts a new puzzle.
-        ArrivalCase{"OldImport", PuzzleArrival::OldImport, std::nullopt, true, "Before", nullptr, 0, 2, "SHOWN", true, 7,
-                    0, true}),
+        ArrivalCase{"OldImport", PuzzleArrival::OldImport, "Before", nullptr, 0, 2, "SHOWN", true, 7, 0}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
 
 struct NewPuzzleCase {

@@ -1,4 +1,5 @@
 #include "model/Globals.h"
+#include "webexport/WebExportOptions.h"
 
 #include "support/RecordingObserver.h"
 
@@ -13,7 +14,7 @@ TEST(Globals, FreshStateHoldsTheInitialValues) {
     Globals& g = globals();
     EXPECT_EQ(g.xzone, 0);
     EXPECT_EQ(g.Pworksheet, PuzzleKind::CommunicativeCrossword);
-    EXPECT_TRUE(g.printhtmlsol);
+    EXPECT_TRUE(WebExportOptions().printhtmlsol);
     EXPECT_EQ(g.ColourPit(10), QColor(Qt::black));
     EXPECT_EQ(g.HeaderColour, QColor(Qt::black));
     EXPECT_TRUE(g.ranlist.empty());

@@ -121,7 +121,8 @@ const Reader kReaders[] = {
     {"PuzzleFile", "lesson.qvxtext", [] { return writePuzzleFile(globals()); },
      [](const QString& path) {
          RecordingDocumentView view;
-         Documents docs(globals(), view);
+         Workspace files;
+         Documents docs(globals(), files, view);
          return docs.OpenFW(path);
      },
      true},
@@ -137,7 +138,7 @@ const Reader kReaders[] = {
     {"WordList", "words.txt", [] { return QByteArray("APPLE\nBANANA\nCHERRY\n"); },
      [](const QString& path) {
          RecordingWordListHost host;
-         return wordlists::Launchlist(globals(), host, host, path);
+         return wordlists::Launchlist(globals(), host.files, host, host, path);
      },
      true},
     {"Picture", "picture.png", [] { return pngBytes(); },
@@ -206,7 +207,7 @@ TEST_F(UnicodeFiles, EveryTextReaderTakesThem) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
         RecordingWordListHost host;
-        ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, write("words.txt", QStringLiteral("APPLE\r\nCAF\u00c9\r\nPEAR\r\n"), bigEndian)));
+        ASSERT_TRUE(wordlists::Launchlist(globals(), host.files, host, host, write("words.txt", QStringLiteral("APPLE\r\nCAF\u00c9\r\nPEAR\r\n"), bigEndian)));
         EXPECT_EQ(wordList(), QStringList({"APPLE", QStringLiteral("CAF\u00c9"), "PEAR"}));
         EXPECT_TRUE(alerts.shown.empty());
 

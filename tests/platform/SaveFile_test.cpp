@@ -73,7 +73,8 @@ struct Scene {
     RecordingDocumentView view;
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
-    Documents docs{globals(), view};
+    Workspace files;
+    Documents docs{globals(), files, view};
     Scene() { globals().applyStartValues(); }
 };
 
@@ -102,7 +103,7 @@ WebPage samplePage() {
 const Writer kWriters[] = {
     {"PuzzleFile", [](const QString& f) { return f + QStringLiteral("/puzzle.qvxtext"); },
      [](Scene& s, const QString& f) {
-         globals().savevolfile = f + QStringLiteral("/puzzle.qvxtext");
+         s.files.savevolfile = f + QStringLiteral("/puzzle.qvxtext");
          return s.docs.SaveFW() == SaveResult::Saved;
      },
      true},
@@ -168,7 +169,8 @@ const Writer kWriters[] = {
          s.alerts.answer(AlertButton::Action); // yes, the page shows the background picture
          s.dialogs.choose(f + QStringLiteral("/page.html"));
          s.dialogs.choose(f + QStringLiteral("/Clipart.jpg"));
-         const bool written = ExportHTMLP4(globals()) == WebPageOutcome::Written;
+         WebExportOptions web;
+         const bool written = ExportHTMLP4(globals(), web, s.files) == WebPageOutcome::Written;
          // The question before the picture is asked whatever the disk does.
          if (!s.alerts.shown.empty() && s.alerts.shown.front().message != kSaving)
              s.alerts.shown.erase(s.alerts.shown.begin());

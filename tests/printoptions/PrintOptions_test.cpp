@@ -98,7 +98,6 @@ TEST_F(MakeClipPicture, MakesAWhitePictureOfTheSizeKeptInCliptemp) {
     EXPECT_EQ(g.oldyzone, g.yzone);
     EXPECT_EQ(g.clnum(1, 1), 1);
     EXPECT_EQ(picture.size(), QSize(330, 225));
-    EXPECT_EQ(g.cliptemp.size(), picture.size());
     // Nothing is drawn beyond the grid's last box; that part of the picture is white.
     EXPECT_EQ(picture.pixelColor(320, 215), QColor(Qt::white));
     // The first cell's frame is black at its top-left corner.
@@ -113,5 +112,4 @@ TEST_F(MakeClipPicture, MakesAWhitePictureOfTheSizeKeptInCliptemp) {
     g.solution = 0;
     g.ScaleCrossClip = -3;
     EXPECT_TRUE(makeClipPicture(globals()).isNull());
-    EXPECT_TRUE(g.cliptemp.isNull());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/Workspace.h"
 #include "model/Globals.h"
 #include "support/StubWindow.h"
 
@@ -11,9 +12,12 @@ namespace qv::test {
 
 // Stands in for the main window of the word list routines: makes a new document the way
 // the document routines do (as far as these routines rely on it), keeps the flags and title
-// it is given and logs every call. The save step answers from `saveStepAnswer`.
+// it is given and logs every call. The save step answers from `saveStepAnswer`. It holds the
+// session's files the routines are given.
 class RecordingWordListHost : public StubWindow {
 public:
+    Workspace files;
+
     void newfw() override {
         Globals& g = globals();
         g.ClearWords();
@@ -28,8 +32,8 @@ public:
         g.xzone = 25;
         g.yzone = 20;
         g.worksheet = PuzzleKind::StandardCrossword;
-        g.currentfile.clear();
-        g.savevolfile.clear();
+        files.currentfile.clear();
+        files.savevolfile.clear();
         g.gsavecrossword = false;
         g.srego = false;
         g.sarego = false;

@@ -15,7 +15,7 @@ public:
     void showManualWnd() override {}
 
     // Turns a scripted prompt answer ("Save", "DontSave", anything else) into the prompt's
-    // result, leaving it in ButtonPressed as the prompt does.
+    // result.
     static SaveAnswer answerFromText(const QString& text);
 
     CommandTable table;

@@ -18,9 +18,9 @@ protected:
     void exportTo(const QString& chosen, const QString& solution = QString()) {
         dialogs.choose(chosen);
         dialogs.choose(solution);
-        ExportHTMLPlayable(globals());
+        ExportHTMLPlayable(globals(), web, files);
     }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+    QStringList pageFiles() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };
 
 struct GoldenCase {
@@ -76,7 +76,7 @@ TEST_P(PlayableNamesTest, PagesAreNamedAfterTheChosenFile) {
     QStringList expected{base + QStringLiteral("c.htm"), base + QStringLiteral("main.htm"), base + QStringLiteral("w.htm"),
                          QStringLiteral("image.gif")};
     expected.sort();
-    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(pageFiles(), expected);
     ASSERT_EQ(dialogs.saved.size(), 2u);
     EXPECT_EQ(dialogs.saved[1].suggestedName, base + QStringLiteral("Sol.htm"));
     EXPECT_EQ(dialogs.saved[1].start, path(chosen));
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PlayableNamesTest,
 
 TEST_F(PlayableSetTest, DialogsAndSharedStateAfterACompleteExport) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     exportTo(path(QStringLiteral("Puzzle.htm")), path(QStringLiteral("Answers.htm")));
     ASSERT_EQ(dialogs.saved.size(), 2u);
     const FileDialogRequest& first = dialogs.saved[0];
@@ -109,7 +109,7 @@ TEST_F(PlayableSetTest, DialogsAndSharedStateAfterACompleteExport) {
     const FileDialogRequest& second = dialogs.saved[1];
     EXPECT_EQ(second.title, QStringLiteral("Export As HTML"));
     EXPECT_EQ(second.prompt, QStringLiteral("Choose a location to save your Web Page SOLUTION."));
-    EXPECT_EQ(g.currentdir, path(QStringLiteral("Puzzle.htm")));
+    EXPECT_EQ(files.currentdir, path(QStringLiteral("Puzzle.htm")));
     EXPECT_EQ(g.solution, 1);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Puzzle.htm"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Answers.htm"))));
@@ -117,17 +117,17 @@ TEST_F(PlayableSetTest, DialogsAndSharedStateAfterACompleteExport) {
 
 TEST_F(PlayableSetTest, CancelledDialogs) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     exportTo(QString());
     dialogs.script.clear();
-    EXPECT_TRUE(files().isEmpty());
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_TRUE(pageFiles().isEmpty());
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
 
     exportTo(path(QStringLiteral("P.htm")), QString());
     // The three pages and their background picture.
-    EXPECT_EQ(files(), QStringList({"Pc.htm", "Pmain.htm", "Pw.htm", "image.gif"}));
+    EXPECT_EQ(pageFiles(), QStringList({"Pc.htm", "Pmain.htm", "Pw.htm", "image.gif"}));
     EXPECT_EQ(g.solution, 0);
-    EXPECT_EQ(g.currentdir, path(QStringLiteral("P.htm")));
+    EXPECT_EQ(files.currentdir, path(QStringLiteral("P.htm")));
 }
 
 TEST_F(PlayableSetTest, OtherPuzzleKindsAreRefusedWithoutADialog) {
@@ -137,7 +137,7 @@ TEST_F(PlayableSetTest, OtherPuzzleKindsAreRefusedWithoutADialog) {
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Error Alert"));
     EXPECT_TRUE(dialogs.saved.empty());
-    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(pageFiles().isEmpty());
 }
 
 struct FailureCase {
@@ -149,14 +149,14 @@ class PlayableFailureTest : public PlayableSetTest, public ::testing::WithParamI
 
 TEST_P(PlayableFailureTest, UnwritablePageEndsTheExport) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(GetParam().blocked)));
     exportTo(path(QStringLiteral("P.htm")), path(QStringLiteral("PSol.htm")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(dialogs.saved.size(), 1u);
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
-    EXPECT_EQ(files().size(), GetParam().pagesLeft);
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(pageFiles().size(), GetParam().pagesLeft);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("PSol.htm"))));
 }
 
@@ -169,7 +169,7 @@ TEST_F(PlayableSetTest, UnwritableSolutionIsReported) {
     exportTo(path(QStringLiteral("P.htm")), path(QStringLiteral("nowhere/PSol.htm")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
-    EXPECT_EQ(files().size(), 4);
+    EXPECT_EQ(pageFiles().size(), 4);
 }
 
 // The pages' background picture is written beside them, a plain picture any browser shows;
@@ -230,7 +230,7 @@ TEST_F(PlayableSetTest, GridPageNamesBoxesInGridOrderBesideTheirNumbers) {
     makePlainWebPuzzle(g);
     g.cluenum();
     WordTable<QString> texts;
-    const QStringList lines = playableGridPage(g, QStringLiteral("P"), texts).lines();
+    const QStringList lines = playableGridPage(g, web, QStringLiteral("P"), texts).lines();
     QStringList letters;
     for (const QString& l : lines) {
         if (l.startsWith(QStringLiteral("WinLetters[")))

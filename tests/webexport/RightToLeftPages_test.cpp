@@ -25,19 +25,19 @@ class RightToLeftPagesTest : public WebExportFixture {
 protected:
     // Every page kind written for the puzzle in `g`, by file name.
     std::vector<std::pair<QString, QString>> writeEveryPage() {
-        g.printhtmlsol = true;
+        web.printhtmlsol = true;
         dialogs.choose(path(QStringLiteral("static.html")));
         dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML(globals());
+        ExportHTML(globals(), web, files);
         dialogs.choose(path(QStringLiteral("set.htm")));
         dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable(globals());
+        ExportHTMLPlayable(globals(), web, files);
         dialogs.choose(path(QStringLiteral("interactive.html")));
         dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(globals(), kInteractiveWebPage);
-        g.printhtmlsol = false;
+        startWebExport(globals(), web, files, kInteractiveWebPage);
+        web.printhtmlsol = false;
         dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(globals(), kPlayableWebPage);
+        startWebExport(globals(), web, files, kPlayableWebPage);
         EXPECT_TRUE(alerts.shown.empty());
         std::vector<std::pair<QString, QString>> pages;
         for (const char* file : {"static.html", "staticSol.html", "setmain.htm", "setc.htm", "setw.htm", "setSol.htm",

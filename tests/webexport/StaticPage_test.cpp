@@ -15,7 +15,7 @@ protected:
     void exportTo(const QString& page, const QString& solution = QString()) {
         dialogs.choose(page);
         dialogs.choose(solution);
-        ExportHTML(globals());
+        ExportHTML(globals(), web, files);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(StaticPageTest, PageIsUtf8WithLineFeedsAndNoByteOrderMark) {
 
 TEST_F(StaticPageTest, DialogsAskAsThePageKindSays) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/elsewhere");
+    files.currentdir = QStringLiteral("/elsewhere");
     exportTo(path(QStringLiteral("my.puzzle.html")), path(QStringLiteral("sol/../answers.html")));
     ASSERT_EQ(dialogs.saved.size(), 2u);
     const FileDialogRequest& first = dialogs.saved[0];
@@ -96,7 +96,7 @@ TEST_F(StaticPageTest, DialogsAskAsThePageKindSays) {
     EXPECT_EQ(second.prompt, QStringLiteral("Choose a location to save your Web Page SOLUTION."));
     EXPECT_EQ(second.suggestedName, QStringLiteral("mySol.html"));
     EXPECT_EQ(second.start, QFileInfo(dir.path()).absoluteFilePath());
-    EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(files.currentdir, QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(g.solution, 1);
     // The page title names the file, never the puzzle.
     EXPECT_TRUE(read(QStringLiteral("my.puzzle.html")).contains("<TITLE>my.puzzle.html - Quorvane V6.0</TITLE>\n"));
@@ -113,7 +113,7 @@ TEST_F(StaticPageTest, SolutionNameIsTheNameBeforeItsFirstDot) {
 
 TEST_F(StaticPageTest, SolutionSwitchOffWritesThePageOnly) {
     makePlainWebPuzzle(g);
-    g.printhtmlsol = false;
+    web.printhtmlsol = false;
     exportTo(path(QStringLiteral("p.html")), path(QStringLiteral("s.html")));
     EXPECT_EQ(dialogs.saved.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p.html"))));
@@ -162,12 +162,12 @@ TEST_F(StaticPageTest, HostileTextsArriveAsText) {
 
 TEST_F(StaticPageTest, UnwritablePageIsReportedAndEndsTheExport) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     exportTo(path(QStringLiteral("missing/p.html")), path(QStringLiteral("s.html")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(dialogs.saved.size(), 1u);
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(StaticPageTest, UnwritableSolutionKeepsThePageAndItsFolder) {
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p.html"))));
-    EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(files.currentdir, QFileInfo(dir.path()).absoluteFilePath());
 }
 
 TEST_F(StaticPageTest, AnExistingPageIsReplacedWhole) {
@@ -188,7 +188,7 @@ TEST_F(StaticPageTest, AnExistingPageIsReplacedWhole) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(100000, 'x'));
     }
-    g.printhtmlsol = false;
+    web.printhtmlsol = false;
     exportTo(path(QStringLiteral("p.html")));
     const QByteArray page = read(QStringLiteral("p.html"));
     EXPECT_TRUE(page.startsWith("<HTML LANG=\"en\">\n"));
@@ -204,7 +204,7 @@ TEST_F(StaticPageTest, FullGridHasFiveHundredCellsInTwentyRows) {
     g.totalwords = 20;
     const WordTable<QString> texts;
     g.cluenum();
-    const QStringList lines = staticPuzzlePage(g, QStringLiteral("p.html"), texts).lines();
+    const QStringList lines = staticPuzzlePage(g, web, QStringLiteral("p.html"), texts).lines();
     EXPECT_EQ(lines.count(QStringLiteral("<TR ALIGN=TOP>")), 1);
     int cells = 0;
     for (const QString& l : lines)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "documents/Workspace.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "support/PuzzleFixtures.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedFileDialogs.h"
 #include "webexport/PageWriter.h"
+#include "webexport/WebExportOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +16,22 @@
 
 namespace qv::test {
 
-// A fresh shared state with the options window's first-opening colours, scripted alerts
-// and dialogs, a fixed random source and a scratch folder.
+// A fresh shared state, web page choices with the options window's first-opening colours,
+// the session's files, scripted alerts and dialogs, a fixed random source and a scratch
+// folder.
 class WebExportFixture : public ::testing::Test {
 protected:
     WebExportFixture() {
         g.applyStartValues();
         setRandomSource(std::make_unique<SystemRandom>(4242));
-        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-        g.HTMLTextHexColor = QStringLiteral("000000");
+        web.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+        web.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+        web.HTMLTextHexColor = QStringLiteral("000000");
         g.acrosstitle = QStringLiteral("Across");
         g.downtitle = QStringLiteral("Down");
         g.wordlisttype = 1;
         g.answerlength = true;
-        g.printhtmlsol = true;
+        web.printhtmlsol = true;
     }
     ~WebExportFixture() override { setRandomSource(nullptr); }
 
@@ -37,6 +40,8 @@ protected:
 
     FreshGlobals fresh;
     Globals& g = globals();
+    WebExportOptions web;
+    Workspace files;
     ScriptedAlerts alerts;
     ScriptedFileDialogs dialogs;
     QTemporaryDir dir;

@@ -35,11 +35,11 @@ QStringList sortedWords() {
 // The word/clue readers as the import commands run them: "preview" is logged where the
 // command goes on to open the import preview.
 void loadWordClue(test::RecordingWordListHost& host) {
-    if (wordlists::LoadWordClue(globals(), host))
+    if (wordlists::LoadWordClue(globals(), host.files, host))
         host.log << QStringLiteral("preview");
 }
 void loadWordClueEncrypted(test::RecordingWordListHost& host) {
-    if (wordlists::LoadWordClueEncrypted(globals(), host))
+    if (wordlists::LoadWordClueEncrypted(globals(), host.files, host))
         host.log << QStringLiteral("preview");
 }
 void loadWordClue1(test::RecordingWordListHost& host) {
@@ -73,14 +73,14 @@ const struct ListReader {
     // The words it took, in a fixed order; KEEP when it left the puzzle alone.
     std::function<QStringList()> words;
 } kListReaders[] = {
-    {"Loadlist", [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::Loadlist(globals(), host, host); },
+    {"Loadlist", [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::Loadlist(globals(), host.files, host, host); },
      [] { return sortedWords(); }},
-    {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(globals(), host, host, f); },
+    {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(globals(), host.files, host, host, f); },
      [] { return sortedWords(); }},
     {"LoadFlist",
-     [](auto&, auto& dialogs, const QString& f) {
+     [](auto& host, auto& dialogs, const QString& f) {
          dialogs.choose(f);
-         wordlists::LoadFlist(globals(), wordlists::FlistCancel::KeepAll);
+         wordlists::LoadFlist(globals(), host.files, wordlists::FlistCancel::KeepAll);
      },
      [] {
          QStringList out;
@@ -170,7 +170,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     }
     const QString file = write(QStringLiteral("huge.txt"), text);
     dialogs.choose(file);
-    wordlists::Loadlist(globals(), host, host);
+    wordlists::Loadlist(globals(), host.files, host, host);
     EXPECT_EQ(g.wcnt, kLoadlistMost);
     // The words of the first 200 lines of the file, without their clues.
     EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0")));
@@ -180,7 +180,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     test::RecordingProgress progress;
     setProgressPresenter(&progress);
     dialogs.choose(file);
-    EXPECT_EQ(wordlists::LoadFlist(globals(), wordlists::FlistCancel::KeepAll), file);
+    EXPECT_EQ(wordlists::LoadFlist(globals(), host.files, wordlists::FlistCancel::KeepAll), file);
     EXPECT_EQ(g.fwcnt, kLoadFlistMost);
     EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0"));
     progress.check(text.size());
@@ -191,7 +191,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
 
     // Opened straight from its file, the list is read to its end too.
     progress.begun = 0;
-    wordlists::Launchlist(globals(), host, host, file);
+    wordlists::Launchlist(globals(), host.files, host, host, file);
     EXPECT_GE(progress.begun, 1);
     progress.check(text.size());
     EXPECT_EQ(g.wcnt, kMaxImportedRows);
@@ -253,7 +253,7 @@ TEST_F(WordListsTest, AccentsWrittenApartFromTheirLettersReadAsOneLetter) {
 TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     dialogs.choose(write(QStringLiteral("list.txt"), "cat\r\ndog\r\nelephant\r\nox\r\n"));
     g.gsavecrossword = false;
-    wordlists::Loadlist(globals(), host, host);
+    wordlists::Loadlist(globals(), host.files, host, host);
     EXPECT_EQ(wordList(), QStringList({"ELEPHANT", "CAT", "DOG", "OX"}));
     EXPECT_GT(g.totalwords, 0);
     EXPECT_EQ(g.pick, g.totalwords);
@@ -262,7 +262,7 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     EXPECT_TRUE(host.puzzleToExport && host.wordsToExport);
     EXPECT_EQ(g.textformat, 0);
     EXPECT_EQ(g.sseparator, -1);
-    EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("list.txt")));
+    EXPECT_EQ(host.files.currentdir, dir.filePath(QStringLiteral("list.txt")));
     const FileDialogRequest& spec = dialogs.opened.at(0);
     EXPECT_EQ(spec.title, App::kWordListPrompt1());
     EXPECT_EQ(spec.prompt, App::kWordListPrompt());
@@ -271,7 +271,7 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
 
 TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
     dialogs.choose(write(QStringLiteral("list.RTF"), "{\\rtf1\\ansi{\\fonttbl\\f0 Helvetica;}\\f0 cat\\par dog\\par}"));
-    wordlists::Loadlist(globals(), host, host);
+    wordlists::Loadlist(globals(), host.files, host, host);
     EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"}));
     EXPECT_EQ(g.textformat, 1);
     EXPECT_TRUE(g.RTFtext.startsWith(QStringLiteral("{\\rtf1")));
@@ -281,7 +281,7 @@ TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
 TEST_F(WordListsTest, LoadlistReadsEitherPlainTextEndingTheDialogOffers) {
     for (const QString& name : {QStringLiteral("list.text"), QStringLiteral("LIST.TEXT"), QStringLiteral("list.txt")}) {
         dialogs.choose(write(name, "cat\ndog\n"));
-        wordlists::Loadlist(globals(), host, host);
+        wordlists::Loadlist(globals(), host.files, host, host);
         EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"})) << name.toStdString();
         EXPECT_EQ(g.textformat, 0);
     }
@@ -292,7 +292,7 @@ TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
     type(QStringLiteral("KEEP"));
     for (const QString& name : {QStringLiteral("list.doc"), QStringLiteral("empty.txt")}) {
         dialogs.choose(write(name, name.endsWith(QStringLiteral("doc")) ? "cat\ndog\n" : "a\n\n b\n"));
-        wordlists::Loadlist(globals(), host, host);
+        wordlists::Loadlist(globals(), host.files, host, host);
         EXPECT_EQ(wordList(), QStringList({"KEEP"})) << name.toStdString();
     }
     ASSERT_EQ(alerts.shown.size(), 2u);
@@ -300,14 +300,14 @@ TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
     EXPECT_EQ(alerts.shown[1].explanation, App::kErrorAlert1());
     EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
     // A cancelled dialog changes nothing at all.
-    const QString before = g.currentdir;
-    wordlists::Loadlist(globals(), host, host);
-    EXPECT_EQ(g.currentdir, before);
+    const QString before = host.files.currentdir;
+    wordlists::Loadlist(globals(), host.files, host, host);
+    EXPECT_EQ(host.files.currentdir, before);
 }
 
 TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
     const QString file = write(QStringLiteral("drop.txt"), "cat\ndog\nbig red\nemu\nred fox cat\n");
-    wordlists::Launchlist(globals(), host, host, file);
+    wordlists::Launchlist(globals(), host.files, host, host, file);
     EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "EMU", "FOX", "RED"}));
     // The wrong-format alert once, then the word met again (CAT), taken once.
     ASSERT_EQ(alerts.shown.size(), 2u);
@@ -333,7 +333,7 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alerts.shown.clear();
-        ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, write(QLatin1String(c.name), c.bytes)));
+        ASSERT_TRUE(wordlists::Launchlist(globals(), host.files, host, host, write(QLatin1String(c.name), c.bytes)));
         EXPECT_TRUE(alerts.shown.empty());
         EXPECT_EQ(wordList(), c.words);
         EXPECT_EQ(clueList(), c.clues);
@@ -341,7 +341,7 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
         EXPECT_TRUE(g.gsavecrossword);
     }
     // A plain list under a heading that holds a colon stays a plain list, as before.
-    ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, write(QStringLiteral("headed.txt"), "Week 3: animals\ncat\ndog\n")));
+    ASSERT_TRUE(wordlists::Launchlist(globals(), host.files, host, host, write(QStringLiteral("headed.txt"), "Week 3: animals\ncat\ndog\n")));
     EXPECT_EQ(sortedWords(), QStringList({"CAT", "DOG"}));
     // A TAB list the import refuses (a word of 26 letters) is refused here too, naming the word
     // and the limit, and the puzzle stays as it was. A long word is named cut short.
@@ -357,7 +357,7 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
     };
     for (const auto& r : refusals) {
         alerts.shown.clear();
-        EXPECT_FALSE(wordlists::Launchlist(globals(), host, host, write(QStringLiteral("long.txt"), r.list)));
+        EXPECT_FALSE(wordlists::Launchlist(globals(), host.files, host, host, write(QStringLiteral("long.txt"), r.list)));
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].explanation,
                   App::kErrorAlert1() + QStringLiteral("\n\n") + App::kTabWordRefused().arg(QStringLiteral("25"), r.named));
@@ -389,7 +389,7 @@ TEST_F(WordListsTest, LaunchlistForTheCommandLineKeepsTheWordsWithoutAClue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alerts.shown.clear();
-        ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, write(QLatin1String(c.name), c.bytes),
+        ASSERT_TRUE(wordlists::Launchlist(globals(), host.files, host, host, write(QLatin1String(c.name), c.bytes),
                                           wordlists::WordClueLaunch::AnyLine));
         EXPECT_EQ(wordList(), c.words);
         EXPECT_EQ(clueList(), c.clues);
@@ -426,7 +426,7 @@ TEST_F(WordListsTest, EveryListReaderNamesTheWordsItLeavesOutForTheirLength) {
          kListReaders[1].read, w26, 25, {w25, "CAT", "DOG"}},
         {"mixed.txt", "cat:A pet\ndog\n" + w26.toUtf8() + ":The alphabet\n",
          [](auto& host, auto&, const QString& f) {
-             wordlists::Launchlist(globals(), host, host, f, wordlists::WordClueLaunch::AnyLine);
+             wordlists::Launchlist(globals(), host.files, host, host, f, wordlists::WordClueLaunch::AnyLine);
          },
          w26, 25, {"CAT", "DOG"}},
         {"import.txt", "cat:A pet\ndog:Barks\n" + w26.toUtf8() + ":The alphabet\n",
@@ -524,11 +524,11 @@ TEST_F(WordListsTest, EveryReaderPartsAWordFromItsClueAtTheFirstSeparator) {
 
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
     type(QStringLiteral("KEEP"));
-    wordlists::Launchlist(globals(), host, host, write(QStringLiteral("none.txt"), "a\n\n"));
+    wordlists::Launchlist(globals(), host.files, host, host, write(QStringLiteral("none.txt"), "a\n\n"));
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
     EXPECT_TRUE(alerts.shown.empty());
-    wordlists::Launchlist(globals(), host, host, QString());
+    wordlists::Launchlist(globals(), host.files, host, host, QString());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, App::kFormatError());
 }
@@ -555,7 +555,7 @@ TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
         g.fletter.setAll(QString());
         g.fxzone = g.fyzone = 12; // the find-a-word's letter grid
         dialogs.choose(file);
-        EXPECT_EQ(wordlists::LoadFlist(globals()), file);
+        EXPECT_EQ(wordlists::LoadFlist(globals(), host.files), file);
         EXPECT_EQ(g.fwcnt, 3);
         EXPECT_EQ(g.fwords(3), QStringLiteral("CHERRY PIE"));
         EXPECT_TRUE(g.fclues(1).isEmpty());
@@ -574,7 +574,7 @@ TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
     // Cancel keeps the list and still rebuilds a find-a-word layout.
     g.worksheet = PuzzleKind::ClueFindAWord;
     g.fletter.setAll(QString());
-    EXPECT_TRUE(wordlists::LoadFlist(globals()).isEmpty());
+    EXPECT_TRUE(wordlists::LoadFlist(globals(), host.files).isEmpty());
     EXPECT_EQ(g.fwcnt, 3);
     EXPECT_GT(lettersLaid(), 0);
     EXPECT_EQ(g.fxzone, 20);
@@ -590,16 +590,16 @@ TEST_F(WordListsTest, ExportWordClueListWritesExactLines) {
     const QString tab = dir.filePath(QStringLiteral("t.txt"));
     g.sseparator = 1;
     dialogs.choose(colon);
-    wordlists::ExportWordClueList(globals(), host);
+    wordlists::ExportWordClueList(globals(), host.files, host);
     g.sseparator = -1;
     dialogs.choose(tab);
-    wordlists::ExportWordClueList(globals(), host);
+    wordlists::ExportWordClueList(globals(), host.files, host);
     EXPECT_EQ(read(colon), QByteArray("CAT:Feline\nDOG:\nEMU:Big bird\n"));
     EXPECT_EQ(read(tab), QByteArray("CAT\tFeline\nDOG\t\nEMU\tBig bird\n"));
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled_Colon.txt"));
     EXPECT_EQ(dialogs.saved[0].prompt, App::kFileExportWordClueList1());
     EXPECT_EQ(dialogs.saved[1].suggestedName, QStringLiteral("Untitled_Tab.txt"));
-    EXPECT_EQ(g.currentdir, dir.path());
+    EXPECT_EQ(host.files.currentdir, dir.path());
     EXPECT_EQ(host.log.count(QStringLiteral("front")), 2);
 }
 
@@ -654,7 +654,7 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
             const QString file = dir.filePath(separator == kTabSeparator ? QStringLiteral("t.txt") : QStringLiteral("c.txt"));
             g.sseparator = separator;
             dialogs.choose(file);
-            wordlists::ExportWordClueList(globals(), host);
+            wordlists::ExportWordClueList(globals(), host.files, host);
 
             host.log.clear();
             dialogs.choose(file);
@@ -668,7 +668,7 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
             EXPECT_EQ(rowTexts(importedRows(rows)), rowTexts(expected));
 
             alerts.shown.clear();
-            ASSERT_TRUE(wordlists::Launchlist(globals(), host, host, file));
+            ASSERT_TRUE(wordlists::Launchlist(globals(), host.files, host, host, file));
             EXPECT_TRUE(alerts.shown.empty());
             QStringList words, clues;
             for (const PreviewRow& row : expected) {
@@ -689,7 +689,7 @@ TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
     const QString file = dir.filePath(QStringLiteral("t.txt"));
     g.sseparator = kTabSeparator;
     dialogs.choose(file);
-    wordlists::ExportWordClueList(globals(), host);
+    wordlists::ExportWordClueList(globals(), host.files, host);
     EXPECT_EQ(read(file), QByteArray("ZEBU\tAn ox with a hump\nDOG\tCanine\n"));
     dialogs.choose(file);
     loadWordClue(host);
@@ -731,7 +731,7 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         g.sseparator = c.separator;
         alerts.shown.clear();
         dialogs.choose(file);
-        wordlists::ExportWordClueList(globals(), host);
+        wordlists::ExportWordClueList(globals(), host.files, host);
         EXPECT_EQ(read(file), c.file);
         if (c.lost.isEmpty()) {
             EXPECT_TRUE(alerts.shown.empty());
@@ -765,7 +765,7 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
     g.sseparator = kTabSeparator;
     alerts.shown.clear();
     dialogs.choose(dir.filePath(QStringLiteral("twice.txt")));
-    wordlists::ExportWordClueList(globals(), host);
+    wordlists::ExportWordClueList(globals(), host.files, host);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kWordClueExportLoses4().arg(QStringLiteral("BAT")));
 }
@@ -793,7 +793,7 @@ TEST_F(WordListsTest, ATabExportWhoseEveryWordHoldsAColonNamesEveryWord) {
         g.sseparator = kTabSeparator;
         alerts.shown.clear();
         dialogs.choose(file);
-        wordlists::ExportWordClueList(globals(), host);
+        wordlists::ExportWordClueList(globals(), host.files, host);
         EXPECT_EQ(read(file), c.file);
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, App::kWordClueExportLoses());
@@ -813,13 +813,13 @@ TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
     put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
     const QString missingFolder = dir.filePath(QStringLiteral("missing/new.txt"));
-    g.currentdir = QStringLiteral("/kept");
+    host.files.currentdir = QStringLiteral("/kept");
     dialogs.choose(missingFolder);
-    wordlists::ExportList(globals(), host);
+    wordlists::ExportList(host.files, host);
     dialogs.choose(dir.filePath(QStringLiteral("folder")));
-    wordlists::ExportWordClueList(globals(), host);
+    wordlists::ExportWordClueList(globals(), host.files, host);
     dialogs.choose(missingFolder);
-    wordlists::ExportFormattedClues(globals(), host);
+    wordlists::ExportFormattedClues(globals(), host.files, host);
     ASSERT_EQ(alerts.shown.size(), 3u);
     for (const AlertSpec& a : alerts.shown)
         EXPECT_EQ(a.message, QStringLiteral("File Saving Error"));
@@ -838,7 +838,7 @@ TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     EXPECT_EQ(host.oldwcnt, 0);
     // The puzzle is replaced by the preview's OK, not before.
     EXPECT_EQ(host.log, QStringList({"preview"}));
-    EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("wc.txt")));
+    EXPECT_EQ(host.files.currentdir, dir.filePath(QStringLiteral("wc.txt")));
 }
 
 TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
@@ -881,10 +881,10 @@ TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
 
 TEST_F(WordListsTest, CancelledImportChangesNothing) {
     type(QStringLiteral("KEEP"));
-    g.currentdir = QStringLiteral("/somewhere");
+    host.files.currentdir = QStringLiteral("/somewhere");
     loadWordClue(host);
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
-    EXPECT_EQ(g.currentdir, QStringLiteral("/somewhere"));
+    EXPECT_EQ(host.files.currentdir, QStringLiteral("/somewhere"));
     EXPECT_EQ(host.oldwcnt, 1);
 }
 
@@ -930,7 +930,7 @@ TEST_F(WordListsTest, ClipboardImportTable) {
         g.gsavecrossword = false;
         alerts.shown.clear();
         QGuiApplication::clipboard()->setText(c.text);
-        wordlists::ClipboardImport(globals(), host, host);
+        wordlists::ClipboardImport(globals(), host.files, host, host);
         EXPECT_EQ(wordList(), c.words) << c.text.toStdString();
         EXPECT_EQ(!alerts.shown.empty(), c.alert) << c.text.toStdString();
         EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
@@ -948,32 +948,32 @@ TEST_F(WordListsTest, ClipboardImportAsksToSaveFirstAndStopsOnCancel) {
     g.gsavecrossword = true;
     host.saveStepAnswer = false;
     QGuiApplication::clipboard()->setText(QStringLiteral("cat\ndog"));
-    wordlists::ClipboardImport(globals(), host, host);
+    wordlists::ClipboardImport(globals(), host.files, host, host);
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(host.log, QStringList({"saveStep"}));
     // An empty clipboard asks nothing.
     host.log.clear();
     QGuiApplication::clipboard()->clear();
-    wordlists::ClipboardImport(globals(), host, host);
+    wordlists::ClipboardImport(globals(), host.files, host, host);
     EXPECT_TRUE(host.log.isEmpty());
 }
 
 TEST_F(WordListsTest, ExportListWritesTheRowsAndRemembersTheFolder) {
     host.rows = QStringList({"cat", "dog"});
-    g.currentdir = QStringLiteral("/elsewhere/file.txt");
+    host.files.currentdir = QStringLiteral("/elsewhere/file.txt");
     const QString file = dir.filePath(QStringLiteral("rows.txt"));
     dialogs.choose(file);
-    wordlists::ExportList(globals(), host);
+    wordlists::ExportList(host.files, host);
     EXPECT_EQ(read(file), QByteArray("cat\ndog\n"));
-    EXPECT_EQ(g.currentdir, dir.path());
+    EXPECT_EQ(host.files.currentdir, dir.path());
     EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled.txt"));
 
     host.rows = QStringList();
     dialogs.choose(file);
-    wordlists::Savelist(globals(), host);
+    wordlists::Savelist(host.files, host);
     EXPECT_EQ(read(file), QByteArray());
-    EXPECT_EQ(g.currentdir, file);
+    EXPECT_EQ(host.files.currentdir, file);
     EXPECT_EQ(dialogs.saved[1].start, dir.path());
     EXPECT_EQ(dialogs.saved[1].title, App::kSaveMsg5());
 }
@@ -993,10 +993,10 @@ TEST_F(FormattedClues, FileTextIsExact) {
     const QString file = dir.filePath(QStringLiteral("clues.txt"));
     dialogs.choose(file);
     g.PrintLanguage = QStringLiteral("Default");
-    wordlists::ExportFormattedClues(globals(), host);
+    wordlists::ExportFormattedClues(globals(), host.files, host);
     EXPECT_EQ(read(file), QByteArray("Across Answers\n\n1.  Feline (3)\n3.  Small bird (4)\n\n"
                                      "========================\n\nDown Answers\n\n1.  Gives milk (3)\n2.   (3)\n"));
-    EXPECT_EQ(g.currentdir, file);
+    EXPECT_EQ(host.files.currentdir, file);
     EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
     EXPECT_EQ(dialogs.saved[0].title, App::kFileExport1());
 }
@@ -1005,7 +1005,7 @@ TEST_F(FormattedClues, FileHeadingsFollowThePrintLanguage) {
     const QString file = dir.filePath(QStringLiteral("clues.txt"));
     dialogs.choose(file);
     g.PrintLanguage = QStringLiteral("fr");
-    wordlists::ExportFormattedClues(globals(), host);
+    wordlists::ExportFormattedClues(globals(), host.files, host);
     const QString text = QString::fromUtf8(read(file));
     EXPECT_TRUE(text.startsWith(App::kAcrossAnswers(QStringLiteral("fr")) + u'\n'));
     EXPECT_NE(App::kAcrossAnswers(QStringLiteral("fr")), QStringLiteral("Across Answers"));
@@ -1042,7 +1042,7 @@ TEST_F(WordListsTest, CopyCluesWithoutWordsLeavesTheClipboard) {
     const QString file = dir.filePath(QStringLiteral("e.txt"));
     dialogs.choose(file);
     g.PrintLanguage = QStringLiteral("Default");
-    wordlists::ExportFormattedClues(globals(), host);
+    wordlists::ExportFormattedClues(globals(), host.files, host);
     EXPECT_EQ(read(file), QByteArray("Across Answers\n\n\n========================\n\nDown Answers\n\n"));
 }
 

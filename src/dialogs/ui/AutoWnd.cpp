@@ -21,16 +21,18 @@
 
 namespace qv {
 
-AutoWnd::AutoWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents)
-    : QDialog(mainWindow), state_(state), host_(host), documents_(documents) {
+AutoWnd::AutoWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents)
+    : QDialog(mainWindow), state_(state), files_(files), host_(host), documents_(documents) {
     makeModalSheet(*this, App::kAutoCreateCrossword(), QSize(515, 281));
     CreateControls();
 }
 
 AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
-void AutoWnd::showSheet(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents) {
-    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, state, host, documents); });
+void AutoWnd::showSheet(QWidget* mainWindow, Globals& state, Workspace& files, Window& host,
+                        DocumentRoutines& documents) {
+    AutoWnd* w =
+        SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, state, files, host, documents); });
     bringForward(*w);
 }
 
@@ -97,7 +99,7 @@ void AutoWnd::WordlistBtn_Action() {
     DocumentRoutines& documents = documents_;
     close();
     makeKind(g, PuzzleKind::StandardCrossword);
-    wordlists::Loadlist(g, host, documents);
+    wordlists::Loadlist(g, files_, host, documents);
 }
 
 void AutoWnd::WordlistClueBtn_Action() {
@@ -113,10 +115,10 @@ void AutoWnd::WordlistClueBtn_Action() {
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.
-    if (wordlists::LoadWordClue(g, host))
+    if (wordlists::LoadWordClue(g, files_, host))
         wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
                                                                         : Globals::ImportReplaces::PuzzleAsUntitled,
-                                        [&] { ImportPreviewWnd::showPreview(main, g, host, documents); });
+                                        [&] { ImportPreviewWnd::showPreview(main, g, files_, host, documents); });
 }
 
 void AutoWnd::DictBtn_Action() {
@@ -126,7 +128,7 @@ void AutoWnd::DictBtn_Action() {
     DocumentRoutines& documents = documents_;
     close();
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(main, g, host, documents), main, g);
+    openKindOptions(DictWnd::showModal(main, g, files_, host, documents), main, g);
 }
 
 void AutoWnd::CancelBtn_Action() { close(); }

@@ -10,6 +10,7 @@ namespace qv {
 class DocumentRoutines;
 class Globals;
 class Window;
+class Workspace;
 
 // The auto-create window: a crossword in one step from a word list file, a word/clue list
 // file or the dictionary. Each button closes the window and hands over to the list readers
@@ -20,7 +21,8 @@ class AutoWnd : public QDialog {
 public:
     // Shows the window over the main window and returns at once; the crossword it makes is a
     // new document of `documents`, the window's document routines.
-    static void showSheet(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
+    static void showSheet(QWidget* mainWindow, Globals& state, Workspace& files, Window& host,
+                          DocumentRoutines& documents);
     static AutoWnd* existing();
 
     void WordlistBtn_Action();
@@ -38,11 +40,12 @@ protected:
     void reject() override;
 
 private:
-    AutoWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
+    AutoWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     ~AutoWnd() override;
     void CreateControls();
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     DocumentRoutines& documents_;
     QPushButton* wordlistBtn_ = nullptr;

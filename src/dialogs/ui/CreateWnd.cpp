@@ -3,6 +3,7 @@
 
 #include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
+#include "documents/Workspace.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -71,8 +72,8 @@ bool readLines(const QString& path, QStringList& lines) {
 
 } // namespace
 
-CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Window& host)
-    : QDialog(mainWindow), state_(state), host_(host), editor_(state) {
+CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host)
+    : QDialog(mainWindow), state_(state), files_(files), host_(host), editor_(state) {
     makeModalSheet(*this, App::kCreateEditWordlistWnd(), QSize(460, 435));
     atOpening_.take(state_);
     CreateControls();
@@ -81,8 +82,8 @@ CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Window& host)
 
 CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
-void CreateWnd::open(QWidget* mainWindow, Globals& state, Window& host) {
-    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, state, host); });
+void CreateWnd::open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host) {
+    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, state, files, host); });
     bringForward(*w);
     w->Display();
 }
@@ -288,12 +289,11 @@ void CreateWnd::ClearBtn_Action() {
 }
 
 void CreateWnd::AppendBtn_Action() {
-    Globals& g = state_;
     const QString file = fileDialogs().chooseOpenFile(
-        {App::kOpenBtn(), App::kAutoInstruct2(), g.currentdir, QString(),
+        {App::kOpenBtn(), App::kAutoInstruct2(), files_.currentdir, QString(),
          FileFilter{App::kTextFiles(), {QStringLiteral(".txt")}}});
     if (!file.isEmpty()) {
-        g.currentdir = file;
+        files_.rememberFolderOf(file);
         if (QFileInfo(file).fileName().right(3).toUpper() == QStringLiteral("RTF")) {
             MessageOk(App::kErrorAlert(), App::kErrorAlert1(), QString());
             return;

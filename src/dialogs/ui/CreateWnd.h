@@ -13,6 +13,7 @@ class QTimer;
 namespace qv {
 
 class Window;
+class Workspace;
 
 // The word-list editor: builds a new word list or edits the current one word by word,
 // reads and writes plain-text lists, and makes the list the crossword's on OK. Only OK
@@ -22,8 +23,8 @@ class CreateWnd : public QDialog {
     Q_OBJECT
 public:
     // Opens the editor over the main window in the mode `editlistbox` holds and lists the
-    // word list. Returns at once.
-    static void open(QWidget* mainWindow, Globals& state, Window& host);
+    // word list; its Append reads lists from the session's `files`. Returns at once.
+    static void open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
     static CreateWnd* existing();
 
     void Display();
@@ -56,7 +57,7 @@ protected:
     void reject() override;
 
 private:
-    CreateWnd(QWidget* mainWindow, Globals& state, Window& host);
+    CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
     ~CreateWnd() override;
     void CreateControls();
     void Event_Open();
@@ -65,6 +66,7 @@ private:
     void setEditButtons(bool on);
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     WordListEditor editor_;
     WordListSnapshot atOpening_;

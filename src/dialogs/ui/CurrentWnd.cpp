@@ -33,8 +33,8 @@ QFont arial(int pixels, bool bold = false) {
 
 } // namespace
 
-CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
-    : QDialog(parent), state_(state), host_(host), documents_(documents) {
+CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), state_(state), files_(files), host_(host), documents_(documents) {
     setWindowTitle(App::kCurrentTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +45,8 @@ CurrentWnd::CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRo
     Event_Open();
 }
 
-void CurrentWnd::showFor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
+void CurrentWnd::showFor(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                         DocumentRoutines& documents) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
         // The chooser beside it may have picked another kind, and the main window changed the
         // words, since it opened: it offers what applies now.
@@ -55,8 +56,8 @@ void CurrentWnd::showFor(QWidget* parent, Globals& state, Window& host, Document
         return;
     }
     CurrentWnd* w =
-        SingleWindow<CurrentWnd>::obtain([parent, &state, &host, &documents] {
-            return new CurrentWnd(parent, state, host, documents);
+        SingleWindow<CurrentWnd>::obtain([parent, &state, &files, &host, &documents] {
+            return new CurrentWnd(parent, state, files, host, documents);
         });
     w->show();
     w->raise();
@@ -154,7 +155,7 @@ void CurrentWnd::OpenButton_Action() {
     close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
     const PuzzleKind kind = g.worksheet;
-    const OpenListOutcome out = openWordListFor(g, host, documents, [&g] { Instruct(g); });
+    const OpenListOutcome out = openWordListFor(g, files_, host, documents, [&g] { Instruct(g); });
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
@@ -170,7 +171,7 @@ void CurrentWnd::DictionaryButton_Action() {
     noteForSaving(g, SaveEvent::WordsFromList);
     g.currentclueless = 0;
     // The words taken may go to a kind whose print options window follows.
-    openKindOptions(DictWnd::showModal(mainWindow, g, host, documents), mainWindow, g);
+    openKindOptions(DictWnd::showModal(mainWindow, g, files_, host, documents), mainWindow, g);
 }
 
 void CurrentWnd::CancelButton_Action() {

@@ -10,6 +10,7 @@ namespace qv {
 class DocumentRoutines;
 class Globals;
 class Window;
+class Workspace;
 
 // The word source window: asks where the words of a puzzle of the chosen kind come from —
 // the current crossword (Use Current), a word-list file (Open...) or a dictionary search —
@@ -20,7 +21,7 @@ class CurrentWnd : public QDialog {
 public:
     // A new window on `parent`, the window `host` (its open steps run as it is made) and its
     // document routines, shown without waiting.
-    static void showFor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    static void showFor(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     // The open window, or nullptr.
     static CurrentWnd* existing();
 
@@ -36,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    CurrentWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    CurrentWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void CurrentButton_Action();
@@ -45,6 +46,7 @@ private:
     void CancelButton_Action();
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     DocumentRoutines& documents_;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/ui/MenuWnd.h"
 
+#include "documents/Workspace.h"
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 #include "text/FixedText.h"
@@ -82,8 +83,8 @@ void ChooserPreview::paintEvent(QPaintEvent*) {
 
 // --- The chooser --------------------------------------------------------------------------
 
-MenuWnd::MenuWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
-    : QDialog(parent), state_(state), host_(host), documents_(documents) {
+MenuWnd::MenuWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), state_(state), files_(files), host_(host), documents_(documents) {
     setWindowTitle(App::kPuzzlesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,15 +95,18 @@ MenuWnd::MenuWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines
 
 MenuWnd* MenuWnd::instance() { return SingleWindow<MenuWnd>::existing(); }
 
-MenuWnd* MenuWnd::instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
-    return SingleWindow<MenuWnd>::obtain(
-        [parent, &state, &host, &documents] { return new MenuWnd(parent, state, host, documents); });
+MenuWnd* MenuWnd::instance(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                           DocumentRoutines& documents) {
+    return SingleWindow<MenuWnd>::obtain([parent, &state, &files, &host, &documents] {
+        return new MenuWnd(parent, state, files, host, documents);
+    });
 }
 
 bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
-void MenuWnd::showChooser(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
-    MenuWnd* w = instance(parent, state, host, documents);
+void MenuWnd::showChooser(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                          DocumentRoutines& documents) {
+    MenuWnd* w = instance(parent, state, files, host, documents);
     // An open chooser shows the kind picked now, which Continue makes: its preview follows
     // that kind at the next paint, and its title, description and button go with it.
     w->showKind(state.Pworksheet);
@@ -284,8 +288,7 @@ void MenuWnd::Event_Open() {
 }
 
 void MenuWnd::showCurrentFile() {
-    const Globals& g = state_;
-    CurrentFileText->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
+    CurrentFileText->setText(files_.currentdir.isEmpty() ? App::kNil() : files_.currentfile);
 }
 
 void MenuWnd::resetbuttons() {
@@ -333,7 +336,7 @@ bool MenuWnd::eventFilter(QObject* watched, QEvent* e) {
 
 void MenuWnd::CreateBtn_Action() {
     confirmPickedKind(state_);
-    CurrentWnd::showFor(parentWidget(), state_, host_, documents_);
+    CurrentWnd::showFor(parentWidget(), state_, files_, host_, documents_);
 }
 
 void MenuWnd::CancelBtn_Action() {

@@ -20,6 +20,7 @@ class BevelButton;
 class DocumentRoutines;
 class Globals;
 class Window;
+class Workspace;
 
 // The rounded frame around the chooser's preview, filled for the current appearance.
 class ChooserFrame : public QWidget {
@@ -65,10 +66,12 @@ public:
     // `parent`, the window `host` (its open steps run as it is made) and its document
     // routines, which the windows it leads to start a new crossword through.
     static MenuWnd* instance();
-    static MenuWnd* instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    static MenuWnd* instance(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                             DocumentRoutines& documents);
     static bool exists();
     // Shows the chooser without waiting, or brings the open one forward.
-    static void showChooser(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    static void showChooser(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                            DocumentRoutines& documents);
 
     void resetbuttons();
     void Redraw();
@@ -100,7 +103,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MenuWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    MenuWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void Event_Close();
@@ -115,6 +118,7 @@ private:
     void focusPickedKind();
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     DocumentRoutines& documents_;
     std::map<PuzzleKind, BevelButton*> kindButtons_;

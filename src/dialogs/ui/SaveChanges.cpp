@@ -1,7 +1,6 @@
 #include "dialogs/ui/SaveChanges.h"
 
 #include "host/Pictures.h"
-#include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -14,7 +13,7 @@
 
 namespace qv {
 
-SaveChanges::SaveChanges(Globals& state) : state_(state) {
+SaveChanges::SaveChanges() {
     setWindowTitle(App::kFileSave1());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(448, 116);
@@ -60,8 +59,8 @@ SaveChanges::SaveChanges(Globals& state) : state_(state) {
 
 SaveChanges* SaveChanges::instance() { return SingleWindow<SaveChanges>::existing(); }
 
-SaveChanges* SaveChanges::instance(Globals& state) {
-    return SingleWindow<SaveChanges>::obtain([&state] { return new SaveChanges(state); });
+SaveChanges* SaveChanges::obtain() {
+    return SingleWindow<SaveChanges>::obtain([] { return new SaveChanges(); });
 }
 
 bool SaveChanges::exists() { return SingleWindow<SaveChanges>::exists(); }
@@ -86,12 +85,12 @@ QString questionFor(SaveMoment moment) {
 
 } // namespace
 
-SaveAnswer SaveChanges::ask(QWidget* parent, Globals& state, SaveMoment moment) {
+SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
     // A prompt stands on the window it asks for, even one moved there from another window.
     SaveChanges* w = SingleWindow<SaveChanges>::obtainOn(
         parent,
-        [&state](QWidget* on) {
-            auto* prompt = new SaveChanges(state);
+        [](QWidget* on) {
+            auto* prompt = new SaveChanges();
             if (on)
                 prompt->setParent(on, prompt->windowFlags());
             return prompt;
@@ -101,13 +100,17 @@ SaveAnswer SaveChanges::ask(QWidget* parent, Globals& state, SaveMoment moment) 
     w->question_->setText(questionFor(moment));
     w->answered_ = false;
     w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
+    // The answer of this asking, which outlives a prompt removed while it was shown: a prompt
+    // gone without an answer cancels, whatever an earlier one was answered.
+    SaveAnswer given = SaveAnswer::Cancel;
+    w->answerTo_ = &given;
     QPointer<SaveChanges> alive(w);
     // The focus starts on the safe answer too, so the space bar does not discard the changes.
     w->cancel_->setFocus();
     w->exec();
-    return alive ? alive->answer_ : state.ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
-                                  : state.ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
-                                                                                     : SaveAnswer::Cancel;
+    if (alive)
+        alive->answerTo_ = nullptr;
+    return given;
 }
 
 void SaveChanges::closePrompt() {
@@ -126,9 +129,8 @@ void SaveChanges::dispose() {
 
 void SaveChanges::answer(SaveAnswer given, bool hideOnly) {
     answer_ = given;
-    state_.ButtonPressed = given == SaveAnswer::Save       ? QStringLiteral("Save")
-                           : given == SaveAnswer::DontSave ? QStringLiteral("DontSave")
-                                                           : QStringLiteral("Cancel");
+    if (answerTo_)
+        *answerTo_ = given;
     answered_ = true;
     if (hideOnly)
         hide(); // ends the modal loop but keeps the instance until the caller closes it

@@ -9,25 +9,22 @@ class QPushButton;
 
 namespace qv {
 
-class Globals;
-
 // The save-changes prompt: asks whether to save the puzzle before it is closed or
-// replaced. Its answer is returned, and also left as "Save", "DontSave" or "Cancel" in the
-// state's `ButtonPressed`, which the document writers read.
+// replaced, and returns the answer.
 class SaveChanges : public QDialog {
     Q_OBJECT
 public:
     // The single instance, or nullptr.
     static SaveChanges* instance();
-    // The single instance, created on `state` when none exists.
-    static SaveChanges* instance(Globals& state);
+    // The single instance, created when none exists.
+    static SaveChanges* obtain();
     // Whether an instance exists (shown or hidden).
     static bool exists();
 
     // Shows the prompt modally within `parent` (a sheet on it; nullptr for no parent), asking
     // about what is about to happen at `moment`, and returns the answer once a button has
     // ended it.
-    static SaveAnswer ask(QWidget* parent, Globals& state, SaveMoment moment = SaveMoment::AtQuit);
+    static SaveAnswer ask(QWidget* parent, SaveMoment moment = SaveMoment::AtQuit);
     // The caller's closing step: removes the prompt if it is still there.
     static void closePrompt();
 
@@ -40,17 +37,18 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit SaveChanges(Globals& state);
+    SaveChanges();
     void answer(SaveAnswer answer, bool hideOnly);
     void dispose();
 
-    Globals& state_;
     QLabel* question_ = nullptr;
     QPushButton* dontSave_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* save_ = nullptr;
     bool answered_ = false;
     SaveAnswer answer_ = SaveAnswer::Cancel;
+    // Where the asking that shows the prompt waits for its answer; null between askings.
+    SaveAnswer* answerTo_ = nullptr;
 };
 
 } // namespace qv

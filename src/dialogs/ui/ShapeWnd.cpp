@@ -4,6 +4,7 @@
 #include "dialogs/ShapeFile.h"
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
+#include "documents/Workspace.h"
 #include "documents/ui/DocumentCommands.h"
 #include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
@@ -88,8 +89,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 } // namespace
 
-ShapeWnd::ShapeWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents)
-    : QWidget(parent, Qt::Window), state_(state), host_(host), documents_(documents) {
+ShapeWnd::ShapeWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents)
+    : QWidget(parent, Qt::Window), state_(state), files_(files), host_(host), documents_(documents) {
     setWindowTitle(App::kShapeTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -104,15 +105,17 @@ ShapeWnd::ShapeWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutin
 
 ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
 
-ShapeWnd* ShapeWnd::instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
+ShapeWnd* ShapeWnd::instance(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                             DocumentRoutines& documents) {
     return SingleWindow<ShapeWnd>::obtain(
-        [parent, &state, &host, &documents] { return new ShapeWnd(parent, state, host, documents); });
+        [parent, &state, &files, &host, &documents] { return new ShapeWnd(parent, state, files, host, documents); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
-void ShapeWnd::showEditor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents) {
-    ShapeWnd* w = instance(parent, state, host, documents);
+void ShapeWnd::showEditor(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                          DocumentRoutines& documents) {
+    ShapeWnd* w = instance(parent, state, files, host, documents);
     w->show();
     w->raise();
     w->activateWindow();
@@ -255,10 +258,9 @@ void ShapeWnd::LaunchShape(const QString& file) {
 }
 
 void ShapeWnd::Loadshape() {
-    const Globals& g = state_;
     FileDialogRequest request;
     request.title = App::kOpenShape();
-    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.start = files_.currentdir.isEmpty() ? documentsFolder() : files_.currentdir;
     request.filter = shapeType().filter();
     const QString file = fileDialogs().chooseOpenFile(request);
     if (file.isEmpty()) {
@@ -335,7 +337,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     if (!goesOn(runSaveStep(state_, host_, documents_, SaveGuard::ChangesAndWords)))
         return;
     // A new puzzle, as File > New makes it, with a history of its own.
-    newUntitledDocument(state_, host_, documents_);
+    newUntitledDocument(files_, host_, documents_);
     host_.startEditHistory();
     LaunchShape(file);
 }

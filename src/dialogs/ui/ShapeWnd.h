@@ -11,6 +11,7 @@ class GridLock;
 class DocumentRoutines;
 class Globals;
 class Window;
+class Workspace;
 
 // The shape editor: the user colours cells of the full 25 by 20 grid to draw a crossword
 // shape, opens and saves shapes as shape files, and applies the shape to the crossword.
@@ -25,10 +26,12 @@ public:
     // A shape file dropped on it starts a new document of `documents`, the window's document
     // routines.
     static ShapeWnd* instance();
-    static ShapeWnd* instance(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    static ShapeWnd* instance(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                              DocumentRoutines& documents);
     static bool exists();
     // Shows the editor, modeless, beside the window `parent`, the window `host`.
-    static void showEditor(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    static void showEditor(QWidget* parent, Globals& state, Workspace& files, Window& host,
+                           DocumentRoutines& documents);
 
     // Empties the mask.
     void Clearshape();
@@ -68,7 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    ShapeWnd(QWidget* parent, Globals& state, Window& host, DocumentRoutines& documents);
+    ShapeWnd(QWidget* parent, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     // A dropped shape file: a new puzzle, then the shape.
@@ -77,6 +80,7 @@ private:
     void redefineGrid();
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     DocumentRoutines& documents_;
     GridLock* shapeGrid_ = nullptr;

@@ -8,16 +8,16 @@
 
 namespace qv {
 
-DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Globals& state, Window& host)
-    : DictionaryWindow(Flavour::ExtraWords, mainWindow, state, host) {}
+DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host)
+    : DictionaryWindow(Flavour::ExtraWords, mainWindow, state, files, host) {}
 
 DictExtraWordsWnd::~DictExtraWordsWnd() = default;
 
 DictExtraWordsWnd* DictExtraWordsWnd::existing() { return SingleWindow<DictExtraWordsWnd>::existing(); }
 
-void DictExtraWordsWnd::showModal(QWidget* mainWindow, Globals& state, Window& host) {
-    DictExtraWordsWnd* w =
-        SingleWindow<DictExtraWordsWnd>::obtain([&] { return new DictExtraWordsWnd(mainWindow, state, host); });
+void DictExtraWordsWnd::showModal(QWidget* mainWindow, Globals& state, Workspace& files, Window& host) {
+    DictExtraWordsWnd* w = SingleWindow<DictExtraWordsWnd>::obtain(
+        [&] { return new DictExtraWordsWnd(mainWindow, state, files, host); });
     w->openModally();
     delete w;
 }

@@ -10,13 +10,13 @@ class DictExtraWordsWnd : public DictionaryWindow {
     Q_OBJECT
 public:
     // Opens the window modally over the main window; returns once it has closed.
-    static void showModal(QWidget* mainWindow, Globals& state, Window& host);
+    static void showModal(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
     static DictExtraWordsWnd* existing();
 
     void UseButton_Action() override;
 
 private:
-    DictExtraWordsWnd(QWidget* mainWindow, Globals& state, Window& host);
+    DictExtraWordsWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
     ~DictExtraWordsWnd() override;
 };
 

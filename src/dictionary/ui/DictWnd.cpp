@@ -19,8 +19,8 @@
 
 namespace qv {
 
-DictWnd::DictWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents)
-    : DictionaryWindow(Flavour::Search, mainWindow, state, host), documents_(documents) {
+DictWnd::DictWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents)
+    : DictionaryWindow(Flavour::Search, mainWindow, state, files, host), documents_(documents) {
     connect(OpenButton, &QPushButton::clicked, this, &DictWnd::OpenButton_Action);
     connect(SaveList, &QPushButton::clicked, this, &DictWnd::SaveList_Action);
 }
@@ -29,8 +29,10 @@ DictWnd::~DictWnd() = default;
 
 DictWnd* DictWnd::existing() { return SingleWindow<DictWnd>::existing(); }
 
-PuzzleKind DictWnd::showModal(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents) {
-    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, state, host, documents); });
+PuzzleKind DictWnd::showModal(QWidget* mainWindow, Globals& state, Workspace& files, Window& host,
+                              DocumentRoutines& documents) {
+    DictWnd* w =
+        SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, state, files, host, documents); });
     w->openModally();
     const PuzzleKind printOptions = std::exchange(w->printOptions_, PuzzleKind::None);
     delete w;

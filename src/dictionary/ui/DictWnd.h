@@ -15,7 +15,8 @@ public:
     // Opens the window modally over the main window; returns once it has closed, with the
     // kind whose print options window the caller opens next, when the words taken went to one
     // (None otherwise). A crossword made of the words is a new document of `documents`.
-    static PuzzleKind showModal(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
+    static PuzzleKind showModal(QWidget* mainWindow, Globals& state, Workspace& files, Window& host,
+                                DocumentRoutines& documents);
     // The open instance, or none.
     static DictWnd* existing();
 
@@ -24,7 +25,7 @@ public:
     void SaveList_Action();
 
 private:
-    DictWnd(QWidget* mainWindow, Globals& state, Window& host, DocumentRoutines& documents);
+    DictWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, DocumentRoutines& documents);
     ~DictWnd() override;
 
     DocumentRoutines& documents_;

@@ -1,6 +1,7 @@
 #include "dictionary/ui/DictionaryWindow.h"
 #include "controls/ui/AccentRoom.h"
 #include "dictionary/ui/DictionaryControls.h"
+#include "documents/Workspace.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -67,8 +68,8 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 } // namespace
 
-DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Window& host)
-    : QDialog(mainWindow), state_(state), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
+DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Workspace& files, Window& host)
+    : QDialog(mainWindow), state_(state), files_(files), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
     const bool search = flavour == Flavour::Search;
     setWindowTitle(App::kDictionarySearchTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -197,11 +198,10 @@ void DictionaryWindow::SaveDictList() {
     // Writing nothing would empty the file the teacher picks, so there is no dialog at all.
     if (!hasListToSave())
         return;
-    Globals& g = state_;
     FileDialogRequest request;
     request.title = App::kSaveMsg();
     request.prompt = App::kFileSaveMsg();
-    request.start = g.currentdir;
+    request.start = files_.currentdir;
     request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
     request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
@@ -209,7 +209,7 @@ void DictionaryWindow::SaveDictList() {
     // stands, and only if it is still one to save.
     if (path.isEmpty() || !waitForDictionary() || !hasListToSave())
         return;
-    g.currentdir = path;
+    files_.rememberFolderOf(path);
     writeListFile(path, foundListLines(state_, foundRows(), WRadioBtn->isChecked()));
 }
 

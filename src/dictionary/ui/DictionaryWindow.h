@@ -22,6 +22,7 @@ namespace qv {
 
 class Globals;
 class Window;
+class Workspace;
 
 // What the dictionary search window and the extra-words window share: the same controls at
 // the same places, the language pop-up that loads each language's database, the opening
@@ -89,13 +90,14 @@ public:
 
 protected:
     enum class Flavour { Search, ExtraWords };
-    DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Window& host);
+    DictionaryWindow(Flavour flavour, QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
     void openModally();
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     QWidget* mainWindow_;
     Flavour flavour_;

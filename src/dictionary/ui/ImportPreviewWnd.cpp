@@ -75,8 +75,9 @@ QString kCannotCreate() { return App::kErrorFoundWhileCreating(); }
 
 } // namespace
 
-ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents)
-    : QDialog(mainWindow), state_(state), window_(window), documents_(documents) {
+ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
+                                   DocumentRoutines& documents)
+    : QDialog(mainWindow), state_(state), files_(files), window_(window), documents_(documents) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -170,14 +171,15 @@ ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(t
 
 ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
-void ImportPreviewWnd::showPreview(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents) {
+void ImportPreviewWnd::showPreview(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
+                                   DocumentRoutines& documents) {
     if (ImportPreviewWnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
     ImportPreviewWnd* w = SingleWindow<ImportPreviewWnd>::obtain(
-        [&] { return new ImportPreviewWnd(mainWindow, state, window, documents); });
+        [&] { return new ImportPreviewWnd(mainWindow, state, files, window, documents); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());
@@ -321,7 +323,7 @@ void ImportPreviewWnd::OKBtn_Action() {
         documents_.newfw();
         break;
     case Globals::ImportReplaces::PuzzleAsUntitled:
-        newUntitledDocument(state_, window_, documents_);
+        newUntitledDocument(files_, window_, documents_);
         break;
     case Globals::ImportReplaces::Nothing:
         break;

@@ -17,6 +17,7 @@ namespace qv {
 
 class DocumentRoutines;
 class Window;
+class Workspace;
 
 // Shows the rows of an imported word/clue list before they become the word list. It is
 // window-modal on the main window: the list it imports replaces the word list, so nothing
@@ -29,7 +30,8 @@ public:
     // program sees it: the word count kept when the import started comes back from it, and an
     // import enables its exports and repaints its grid. An OK that replaces the puzzle makes a
     // new document of `documents`, the window's document routines.
-    static void showPreview(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents);
+    static void showPreview(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
+                            DocumentRoutines& documents);
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
@@ -75,7 +77,7 @@ protected:
     void reject() override;
 
 private:
-    ImportPreviewWnd(QWidget* mainWindow, Globals& state, Window& window, DocumentRoutines& documents);
+    ImportPreviewWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& window, DocumentRoutines& documents);
     ~ImportPreviewWnd() override;
 
     // Adds a reading's rows, updates the labels, warns once and sorts the list.
@@ -94,6 +96,7 @@ private:
     void anchor(QWidget* w, int edges);
 
     Globals& state_;
+    Workspace& files_;
     Window& window_;
     DocumentRoutines& documents_;
     std::vector<PreviewRow> rows_;

@@ -10,6 +10,7 @@
 #include "model/SaveMarks.h"
 #include "documents/FileTypes.h"
 #include "documents/OpenPuzzle.h"
+#include "documents/Workspace.h"
 #include "host/DocumentRoutines.h"
 #include "host/Parts.h"
 #include "host/SaveStep.h"
@@ -53,9 +54,9 @@ bool exportOpenFormat(PuzzleDocument& doc, bool (Documents::*write)()) {
 
 namespace documentCommands {
 
-bool fileNew(Globals& g, Window& window, DocumentRoutines& documents) {
+bool fileNew(Globals& g, Workspace& files, Window& window, DocumentRoutines& documents) {
     if (goesOn(runSaveStep(g, window, documents, SaveGuard::ChangesAndWords))) {
-        newUntitledDocument(g, window, documents);
+        newUntitledDocument(files, window, documents);
         window.startEditHistory();
     }
     return true;
@@ -88,17 +89,17 @@ bool saveTool(const PuzzleDocument& g, Window& window, DocumentRoutines& documen
     return true;
 }
 
-bool fileSaveAs(Globals& g, Parts& parts) {
+bool fileSaveAs(Globals& g, Workspace& files, Parts& parts) {
     // A typed word that waits joins the unused list as a step of its own, as with Save.
     cancelManualPlacementAsStep(g, g.observer());
     if (g.totalwords <= 0)
         return true;
-    g.savevolfileold = g.savevolfile;
+    files.savevolfileold = files.savevolfile;
     parts.SaveFWAs();
     return true;
 }
 
-bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts) {
+bool fileSaveAsPlayerFile(Globals& g, Workspace& files, Window& window, Parts& parts) {
     cancelManualPlacementAsStep(g, g.observer());
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
@@ -112,16 +113,16 @@ bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts) {
         return true;
     // A player file is an export: the puzzle keeps its own file, name, title and unsaved
     // changes whatever the player file writer leaves behind.
-    const QString savevolfile = g.savevolfile;
-    const QString savevolfileold = g.savevolfileold;
-    const QString currentfile = g.currentfile;
+    const QString savevolfile = files.savevolfile;
+    const QString savevolfileold = files.savevolfileold;
+    const QString currentfile = files.currentfile;
     const SaveMarks marks = saveMarksOf(g);
     const QString title = window.title();
-    g.savevolfile.clear(); // so that the writer always asks where the player file goes
+    files.savevolfile.clear(); // so that the writer always asks where the player file goes
     parts.SavePQV2();
-    g.savevolfile = savevolfile;
-    g.savevolfileold = savevolfileold;
-    g.currentfile = currentfile;
+    files.savevolfile = savevolfile;
+    files.savevolfileold = savevolfileold;
+    files.currentfile = currentfile;
     restoreSaveMarks(g, marks);
     window.setTitle(title);
     return true;
@@ -139,8 +140,9 @@ bool canSaveAs(const PuzzleDocument& doc) { return doc.sarego; }
 
 } // namespace documentCommands
 
-DocumentCommands::DocumentCommands(Globals& state, Window& window, QObject* owner)
-    : QObject(owner), state_(state), window_(window), documents_(state, window), recovery_(new RecoveryKeeper(state, this)) {
+DocumentCommands::DocumentCommands(Globals& state, Workspace& files, Window& window, QObject* owner)
+    : QObject(owner), state_(state), window_(window), documents_(state, files, window),
+      recovery_(new RecoveryKeeper(state, files, this)) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;
@@ -171,10 +173,10 @@ void DocumentCommands::showsaved() {
 
 QString DocumentCommands::sizeText() const { return window_.sizeField(); }
 
-void newUntitledDocument(Globals& g, Window& window, DocumentRoutines& documents) {
+void newUntitledDocument(Workspace& files, Window& window, DocumentRoutines& documents) {
     documents.newfw();
-    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-    window.setTitle(titleFor(g.currentfile));
+    files.startUntitled();
+    window.setTitle(titleFor(files.currentfile));
 }
 
 namespace documentEntry {

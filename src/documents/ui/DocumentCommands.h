@@ -16,8 +16,9 @@ class Window;
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    // Lives as long as `owner`, normally the window itself.
-    DocumentCommands(Globals& state, Window& window, QObject* owner);
+    // Lives as long as `owner`, normally the window itself; the document lives in the files
+    // of `files`.
+    DocumentCommands(Globals& state, Workspace& files, Window& window, QObject* owner);
     ~DocumentCommands() override;
 
     Documents& documents() { return documents_; }
@@ -47,13 +48,13 @@ private:
 // Save tools), rows of the window's command table; the save and the new document are the
 // window's document routines. Each reports the command handled.
 namespace documentCommands {
-bool fileNew(Globals& g, Window& window, DocumentRoutines& documents);
+bool fileNew(Globals& g, Workspace& files, Window& window, DocumentRoutines& documents);
 bool fileOpen(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts);
 bool fileOpenOld(PuzzleDocument& doc, Window& window, DocumentRoutines& documents, Parts& parts);
 bool fileSave(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
 bool saveTool(const PuzzleDocument& doc, Window& window, DocumentRoutines& documents);
-bool fileSaveAs(Globals& g, Parts& parts);
-bool fileSaveAsPlayerFile(Globals& g, Window& window, Parts& parts);
+bool fileSaveAs(Globals& g, Workspace& files, Parts& parts);
+bool fileSaveAsPlayerFile(Globals& g, Workspace& files, Window& window, Parts& parts);
 bool exportIpuzCrossword(PuzzleDocument& doc);
 bool exportAcrossLite(PuzzleDocument& doc);
 bool exportIpuzWordSearch(PuzzleDocument& doc);
@@ -78,6 +79,6 @@ void LoadQVOld();
 
 // Makes the document a new, empty, untitled puzzle: the window's new document, the
 // untitled name and the title.
-void newUntitledDocument(Globals& g, Window& window, DocumentRoutines& documents);
+void newUntitledDocument(Workspace& files, Window& window, DocumentRoutines& documents);
 
 } // namespace qv

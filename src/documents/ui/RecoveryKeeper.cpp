@@ -1,6 +1,7 @@
 #include "documents/ui/RecoveryKeeper.h"
 
 #include "documents/PuzzleFile.h"
+#include "documents/Workspace.h"
 #include "model/DocumentState.h"
 #include "model/Globals.h"
 #include "model/ManualPlacement.h"
@@ -39,8 +40,8 @@ struct RecoveryKeeper::Latest {
     bool waiting = false;
 };
 
-RecoveryKeeper::RecoveryKeeper(const Globals& state, QObject* owner, const QString& folder)
-    : QObject(owner), state_(state), copies_(std::make_unique<RecoveryCopies>(folder)),
+RecoveryKeeper::RecoveryKeeper(const Globals& state, const Workspace& files, QObject* owner, const QString& folder)
+    : QObject(owner), state_(state), files_(files), copies_(std::make_unique<RecoveryCopies>(folder)),
       latest_(std::make_shared<Latest>()), watch_(new QTimer(this)) {
     setObjectName(QStringLiteral("RecoveryKeeper"));
     live = this;
@@ -116,7 +117,7 @@ bool RecoveryKeeper::upToDate() const {
     const Globals& g = state_;
     if (!g.gsavecrossword)
         return true;
-    return written_ && writtenFile_ == g.savevolfile && *written_ == *captureSettled(g);
+    return written_ && writtenFile_ == files_.savevolfile && *written_ == *captureSettled(g);
 }
 
 void RecoveryKeeper::keepNow() {
@@ -126,10 +127,10 @@ void RecoveryKeeper::keepNow() {
         return;
     }
     std::shared_ptr<const DocumentState> state = captureSettled(g);
-    if (written_ && writtenFile_ == g.savevolfile && *written_ == *state)
+    if (written_ && writtenFile_ == files_.savevolfile && *written_ == *state)
         return;
     written_ = state;
-    writtenFile_ = g.savevolfile;
+    writtenFile_ = files_.savevolfile;
     hasCopy_ = true;
     sinceWrite_.start();
 

@@ -14,6 +14,7 @@ class QTimer;
 namespace qv {
 
 class Globals;
+class Workspace;
 struct DocumentState;
 
 // Keeps a recovery copy of the puzzle while it has unsaved changes, so a crash, a power cut
@@ -28,8 +29,9 @@ struct DocumentState;
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    // Keeps the copy of `state`'s puzzle.
-    RecoveryKeeper(const Globals& state, QObject* owner, const QString& folder = RecoveryCopies::defaultFolder());
+    // Keeps the copy of `state`'s puzzle, which lives in the file `files` names.
+    RecoveryKeeper(const Globals& state, const Workspace& files, QObject* owner,
+                   const QString& folder = RecoveryCopies::defaultFolder());
     ~RecoveryKeeper() override;
 
     // Every change of the puzzle reports here. A layout step is written at once; any other
@@ -62,6 +64,7 @@ private:
 
     struct Latest;
     const Globals& state_;
+    const Workspace& files_;
     std::unique_ptr<RecoveryCopies> copies_;
     std::shared_ptr<Latest> latest_;
     std::shared_ptr<const DocumentState> written_; // the state last handed on to be written

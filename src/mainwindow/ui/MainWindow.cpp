@@ -126,10 +126,16 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
 
 MainWindow* MainWindow::instance() {
     static ProgramParts program(globals());
+    if (!single) {
+        // A new window is a new session: no file or folder yet, the web page choices as
+        // they start.
+        program.workspace = Workspace();
+        program.webPages = WebExportOptions();
+    }
     return instance(program);
 }
 
-MainWindow* MainWindow::instance(Parts& parts) {
+MainWindow* MainWindow::instance(ProgramParts& parts) {
     if (!single)
         single = new MainWindow(parts, globals());
     return single;
@@ -137,7 +143,8 @@ MainWindow* MainWindow::instance(Parts& parts) {
 
 MainWindow* MainWindow::existingInstance() { return single; }
 
-MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(state), parts_(parts) {
+MainWindow::MainWindow(ProgramParts& parts, Globals& state)
+    : state_(state), edits_(state), parts_(parts), files_(parts.workspace) {
     single = this;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
@@ -152,7 +159,7 @@ MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(sta
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
-    attachWordLists(state_, {*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
+    attachWordLists(state_, files_, {*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
     // Return on an unused word drops it on the grid, as a drag there does.
     mainWindowWordLists()->unused()->dropOnGrid = [this] {
@@ -363,7 +370,7 @@ void MainWindow::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow::attachDocuments() { documents_ = new DocumentCommands(state_, *this, this); }
+void MainWindow::attachDocuments() { documents_ = new DocumentCommands(state_, files_, *this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -776,7 +783,7 @@ QString MainWindow::choosePictureFile(const QString& startIn, const QString& tit
 
 bool MainWindow::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, state_, moment); }
+SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
 
 void MainWindow::closeSaveChanges() { SaveChanges::closePrompt(); }
 

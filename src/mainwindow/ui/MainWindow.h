@@ -35,6 +35,8 @@ class DrawingSurface;
 class GridCanvas;
 class Menu;
 class Parts;
+class ProgramParts;
+class Workspace;
 class MainToolbar;
 class RoundRectangle;
 class FrameCanvas;
@@ -52,7 +54,7 @@ public:
     // The single instance, created as the program's default window on first use, calling
     // the program's parts, or the given ones when it is created by this call.
     static MainWindow* instance();
-    static MainWindow* instance(Parts& parts);
+    static MainWindow* instance(ProgramParts& parts);
     // The instance if one exists, else nullptr.
     static MainWindow* existingInstance();
     ~MainWindow() override;
@@ -322,7 +324,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MainWindow(Parts& parts, Globals& state);
+    MainWindow(ProgramParts& parts, Globals& state);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
     // Undo (back) or Redo (forward) and the windows redrawn from the state reached.
@@ -406,6 +408,8 @@ private:
     DocumentCommands* documents_ = nullptr;
     DocumentEdits edits_;
     Parts& parts_;
+    // The session's files and folders, which the window shares with its parts.
+    Workspace& files_;
     CommandTable commandTable_;
     // Each command's menu item and tool, as built from its row; enabled together.
     struct CommandItems {

@@ -60,16 +60,18 @@ void ProgramParts::showPrintWnd(QWidget* window) { PrintWnd::showModal(window, s
 
 void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(window, state_); }
 
-void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(state_, htmltype, window); }
-
-void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    AutoWnd::showSheet(parent, state_, window, documents);
+void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) {
+    exportWebPage(state_, webPages, workspace, htmltype, window);
 }
 
-void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, state_, window); }
+void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    AutoWnd::showSheet(parent, state_, workspace, window, documents);
+}
+
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, state_, workspace, window); }
 
 void ProgramParts::showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    MenuWnd::showChooser(parent, state_, window, documents);
+    MenuWnd::showChooser(parent, state_, workspace, window, documents);
 }
 
 void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, state_, window); }
@@ -77,23 +79,23 @@ void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd:
 void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, state_, window); }
 
 void ProgramParts::showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ShapeWnd::showEditor(parent, state_, window, documents);
+    ShapeWnd::showEditor(parent, state_, workspace, window, documents);
 }
 
 void ProgramParts::Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ShapeWnd::instance(parent, state_, window, documents)->Clearshape();
+    ShapeWnd::instance(parent, state_, workspace, window, documents)->Clearshape();
 }
 
 void ProgramParts::LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) {
-    ShapeWnd::instance(parent, state_, window, documents)->LaunchShape(file);
+    ShapeWnd::instance(parent, state_, workspace, window, documents)->LaunchShape(file);
 }
 
 void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) {
-    DictExtraWordsWnd::showModal(parent, state_, window);
+    DictExtraWordsWnd::showModal(parent, state_, workspace, window);
 }
 
 void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ImportPreviewWnd::showPreview(parent, state_, window, documents);
+    ImportPreviewWnd::showPreview(parent, state_, workspace, window, documents);
 }
 
 void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) {

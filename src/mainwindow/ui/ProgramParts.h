@@ -1,6 +1,8 @@
 #pragma once
 
+#include "documents/Workspace.h"
 #include "host/Parts.h"
+#include "webexport/WebExportOptions.h"
 
 namespace qv {
 
@@ -12,6 +14,11 @@ class ProgramParts : public Parts {
 public:
     // The state every part works on, handed over where the program is assembled.
     explicit ProgramParts(Globals& state) : state_(state) {}
+
+    // The session's files and folders and its web page choices, made with the parts: the
+    // parts and the window built on them share them for the run.
+    Workspace workspace;
+    WebExportOptions webPages;
 
     void Instruct() override;
     void fillletters() override;

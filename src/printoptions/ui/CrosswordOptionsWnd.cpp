@@ -193,7 +193,6 @@ void CrosswordOptionsWnd::ColumnsBtn2_Action() { state_.cluecolumns = 2; }
 
 void CrosswordOptionsWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.ButtonPressed.clear();
     if (PlainCluesBtn->isChecked())
         g.wordlisttype = 1;
     else if (AnagramCluesBtn->isChecked())

@@ -264,7 +264,6 @@ void FindAWordOptionsWnd::OKBtn_Action() {
 }
 
 void FindAWordOptionsWnd::CancelBtn_Action() {
-    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

@@ -150,7 +150,6 @@ void PrintCFWnd::OKBtn_Action() {
 }
 
 void PrintCFWnd::CancelBtn_Action() {
-    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

@@ -189,7 +189,6 @@ void PrintCluelessWnd::OKBtn_Action() {
 }
 
 void PrintCluelessWnd::CancelBtn_Action() {
-    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

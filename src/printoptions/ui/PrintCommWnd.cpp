@@ -133,7 +133,6 @@ void PrintCommWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCommWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.ButtonPressed.clear();
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
     keepTypedTexts(TitleField, InstructionsArea);

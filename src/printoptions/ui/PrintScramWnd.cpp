@@ -130,7 +130,6 @@ void PrintScramWnd::OKBtn_Action() {
 }
 
 void PrintScramWnd::CancelBtn_Action() {
-    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

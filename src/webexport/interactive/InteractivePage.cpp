@@ -243,11 +243,11 @@ WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, c
     return page;
 }
 
-WebPageOutcome ExportHTMLP4(Globals& g) {
+WebPageOutcome ExportHTMLP4(Globals& g, WebExportOptions& web, Workspace& files) {
     if (!writesWebPages(g.worksheet))
         return WebPageOutcome::NotWritten;
     FileDialogRequest request;
-    request.start = g.currentdir;
+    request.start = files.currentdir;
     request.filter = webPageFilter();
     request.prompt = App::kWebPagePrompt();
     request.suggestedName = QStringLiteral("WebPage.html");
@@ -283,10 +283,10 @@ WebPageOutcome ExportHTMLP4(Globals& g) {
             pictureName = QFileInfo(picturePath).fileName();
         }
     }
-    g.showhtmlclues = true;
+    web.showhtmlclues = true;
     if (!savePageOrAlert(path, withShownGrid(g, [&] { return interactivePage(g, clueTexts, pictureName); })))
         return WebPageOutcome::Failed;
-    g.currentdir = chosen.absolutePath();
+    files.rememberFolderOf(chosen.absolutePath());
     return WebPageOutcome::Written;
 }
 

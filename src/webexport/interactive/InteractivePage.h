@@ -23,7 +23,8 @@ QStringList interactiveGrid(const Globals& g);
 
 // File > Export As HTML > Interactive Web Page, after the options window: asks where to
 // save the page, numbers the clues, offers to save the background picture beside the page
-// and writes the page. Other puzzle kinds write nothing.
-WebPageOutcome ExportHTMLP4(Globals& g);
+// and writes the page. Other puzzle kinds write nothing. The dialog opens where `files`
+// last were, which then note the page's folder.
+WebPageOutcome ExportHTMLP4(Globals& g, WebExportOptions& web, Workspace& files);
 
 } // namespace qv

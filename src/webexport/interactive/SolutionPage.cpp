@@ -10,9 +10,9 @@
 
 namespace qv {
 
-WebPage webSolutionPage(const Globals& g) {
+WebPage webSolutionPage(const Globals& g, const WebExportOptions& web) {
     const QString heading = shownPuzzleTitle(g);
-    const QString colour = readableColour(g.HTMLTextHexColor, QStringLiteral("FFFFFF"));
+    const QString colour = readableColour(web.HTMLTextHexColor, QStringLiteral("FFFFFF"));
     WebPage page;
     addSolutionPageHead(page, g, QStringLiteral("Quorvane V6.0"));
     page.line(QStringLiteral("<CENTER>"))
@@ -25,7 +25,7 @@ WebPage webSolutionPage(const Globals& g) {
         .line(QStringLiteral("<P>"));
     addSolutionGrid(page, g, QStringLiteral("ccccff"));
     page.line(QStringLiteral("</TABLE>"));
-    addSolutionAnswerLists(page, g,
+    addSolutionAnswerLists(page, g, web,
                            QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + colour +
                                QStringLiteral(" SIZE=4><B>Across Answers:</B></FONT></H2>"),
                            QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + colour +
@@ -34,9 +34,9 @@ WebPage webSolutionPage(const Globals& g) {
     return page;
 }
 
-WebPageOutcome ExportHTMLP2Solution(Globals& g) {
+WebPageOutcome ExportHTMLP2Solution(Globals& g, const WebExportOptions& web, Workspace& files) {
     FileDialogRequest request;
-    request.start = g.currentdir;
+    request.start = files.currentdir;
     request.filter = webPageFilter();
     request.prompt = App::kWebSolutionPrompt();
     request.suggestedName = QStringLiteral("PlayableWebSol.html");
@@ -47,9 +47,9 @@ WebPageOutcome ExportHTMLP2Solution(Globals& g) {
     // The page before may have been cancelled or refused before it numbered the clues, and
     // the tables may still hold an older grid's or the clue-less crossword's numbering.
     g.cluenum();
-    if (!savePageOrAlert(path, withShownGrid(g, [&] { return webSolutionPage(g); })))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return webSolutionPage(g, web); })))
         return WebPageOutcome::Failed;
-    g.currentdir = QFileInfo(path).absolutePath();
+    files.rememberFolderOf(QFileInfo(path).absolutePath());
     return WebPageOutcome::Written;
 }
 

@@ -114,12 +114,12 @@ void addAccessVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
     }
 }
 
-void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
+void addFragments(WebPage& page, const Globals& g, const WebExportOptions& web, TwoFrameVariant v) {
     const bool t = isTemplate(v);
-    const QString titleCell = t ? QStringLiteral("#ffffff") : QLatin1Char('#') + g.HTMLBkgndHexColor;
-    const QString gridCell = t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor;
+    const QString titleCell = t ? QStringLiteral("#ffffff") : QLatin1Char('#') + web.HTMLBkgndHexColor;
+    const QString gridCell = t ? QStringLiteral("#ccccff") : QLatin1Char('#') + web.HTMLTitleHexColor;
     // The title's dark blue stands on the chosen background, which may be as dark.
-    const QString titleText = t ? QStringLiteral("000033") : readableColour(QStringLiteral("000033"), g.HTMLBkgndHexColor);
+    const QString titleText = t ? QStringLiteral("000033") : readableColour(QStringLiteral("000033"), web.HTMLBkgndHexColor);
     page.line({QStringLiteral("var TitleCode = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), titleCell,
                QStringLiteral("\">';")})
         .line({QStringLiteral("TitleCode += '<h1 class=\"PageTitle\"><font size=\"+1\" face=\"Geneva,Arial\" color=\"#"), titleText,
@@ -163,9 +163,9 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var GetAnswerCloser = '</form>';"));
 }
 
-FileDialogRequest pageDialog(const Globals& g) {
+FileDialogRequest pageDialog(const Workspace& files) {
     FileDialogRequest request;
-    request.start = g.currentdir;
+    request.start = files.currentdir;
     request.filter = webPageFilter();
     request.prompt = App::kWebPagePrompt();
     request.suggestedName = QStringLiteral("PlayableWebPage.html");
@@ -173,17 +173,17 @@ FileDialogRequest pageDialog(const Globals& g) {
     return request;
 }
 
-WebPageOutcome exportTwoFramePage(Globals& g, TwoFrameVariant variant) {
+WebPageOutcome exportTwoFramePage(Globals& g, const WebExportOptions& web, Workspace& files, TwoFrameVariant variant) {
     if (!writesWebPages(g.worksheet))
         return WebPageOutcome::NotWritten;
-    const QString path = fileDialogs().chooseSaveFile(pageDialog(g));
+    const QString path = fileDialogs().chooseSaveFile(pageDialog(files));
     if (path.isEmpty())
         return WebPageOutcome::NotWritten;
     beginWebPage(g, PrintedSheet::Puzzle);
     const WordTable<QString> clueTexts = webClueTexts(g);
-    if (!savePageOrAlert(path, withShownGrid(g, [&] { return twoFramePage(g, clueTexts, variant); })))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return twoFramePage(g, web, clueTexts, variant); })))
         return WebPageOutcome::Failed;
-    g.currentdir = QFileInfo(path).absolutePath();
+    files.rememberFolderOf(QFileInfo(path).absolutePath());
     return WebPageOutcome::Written;
 }
 
@@ -206,7 +206,8 @@ QStringList twoFrameDataBlock(const Globals& g, const WordTable<QString>& clueTe
     return lines;
 }
 
-WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoFrameVariant variant) {
+WebPage twoFramePage(const Globals& g, const WebExportOptions& web, const WordTable<QString>& clueTexts,
+                     TwoFrameVariant variant) {
     const bool t = isTemplate(variant);
     const QString title = t ? QStringLiteral("My Title") : shownPuzzleTitle(g);
     WebPage page;
@@ -225,9 +226,9 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     addFixed(page, kStart);
     addVariables(page, g, variant);
     addAccessVariables(page, g, variant);
-    addFragments(page, g, variant);
+    addFragments(page, g, web, variant);
     // The messages are black on the title bar's colour, unless that is too dark for black.
-    const QString feedbackCell = t ? QStringLiteral("ccccff") : g.HTMLTitleHexColor;
+    const QString feedbackCell = t ? QStringLiteral("ccccff") : web.HTMLTitleHexColor;
     addFixed(page, kMiddle,
              {{"@FEEDBACK@", QLatin1Char('#') + feedbackCell},
               {"@FEEDBACKTEXT@", readableColour(QStringLiteral("000000"), feedbackCell)}});
@@ -266,8 +267,12 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     return page;
 }
 
-WebPageOutcome ExportHTMLP2(Globals& g) { return exportTwoFramePage(g, TwoFrameVariant::Options); }
+WebPageOutcome ExportHTMLP2(Globals& g, const WebExportOptions& web, Workspace& files) {
+    return exportTwoFramePage(g, web, files, TwoFrameVariant::Options);
+}
 
-WebPageOutcome ExportHTMLP5(Globals& g) { return exportTwoFramePage(g, TwoFrameVariant::Template); }
+WebPageOutcome ExportHTMLP5(Globals& g, const WebExportOptions& web, Workspace& files) {
+    return exportTwoFramePage(g, web, files, TwoFrameVariant::Template);
+}
 
 } // namespace qv

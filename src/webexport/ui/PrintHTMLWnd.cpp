@@ -37,11 +37,6 @@ T* named(T* control, const char* name) {
     return control;
 }
 
-// The colours the window starts from while no background colour has been chosen.
-const QColor kDefaultTitle(190, 190, 190);
-const QColor kDefaultBackground(255, 255, 255);
-const QColor kDefaultText(0, 0, 0);
-
 // Whether the shared title and instructions were last given for a kind other than the
 // crossword the page is made from.
 bool titleOfAnotherKind(const Globals& g) {
@@ -57,7 +52,8 @@ QString PrintHTMLWnd::hexColour(const QColor& colour) {
     return pair(colour.red()) + pair(colour.green()) + pair(colour.blue());
 }
 
-PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(parent, state) {
+PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files)
+    : OptionsSheet(parent, state), web_(web), files_(files) {
     setWindowTitle(App::kHTMLTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 416);
@@ -183,7 +179,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(paren
     });
     connect(AnswerLenBox, &QCheckBox::toggled, this,
             [this](bool on) { chooseWebClues(state_, {state_.wordlisttype, on}); });
-    connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [this](bool on) { state_.printhtmlsol = on; });
+    connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [this](bool on) { web_.printhtmlsol = on; });
     connect(Rectangle9, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
     connect(Rectangle1, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
     connect(Rectangle2, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle2_MouseDown);
@@ -191,23 +187,24 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent, Globals& state) : OptionsSheet(paren
     connect(OKBtn, &QPushButton::clicked, this, &PrintHTMLWnd::OKBtn_Action);
 }
 
-PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent, Globals& state) {
-    return SingleWindow<PrintHTMLWnd>::obtainOn(parent, [&state](QWidget* on) { return new PrintHTMLWnd(on, state); });
+PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files) {
+    return SingleWindow<PrintHTMLWnd>::obtainOn(
+        parent, [&state, &web, &files](QWidget* on) { return new PrintHTMLWnd(on, state, web, files); });
 }
 
 bool PrintHTMLWnd::exists() { return SingleWindow<PrintHTMLWnd>::exists(); }
 
-void PrintHTMLWnd::showModal(QWidget* parent, Globals& state) {
+void PrintHTMLWnd::showModal(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files) {
     if (PrintHTMLWnd* open = SingleWindow<PrintHTMLWnd>::existing(); open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
     }
     confirmedLast = false;
-    instanceOn(parent, state)->runModal(parent);
+    instanceOn(parent, state, web, files)->runModal(parent);
     // OK has closed the window by now, so the export's dialogs stand on the main window.
     if (confirmedLast)
-        startWebExport(state, state.htmltype);
+        startWebExport(state, web, files, web.htmltype);
 }
 
 void PrintHTMLWnd::Event_Open() {
@@ -230,20 +227,16 @@ void PrintHTMLWnd::Event_Open() {
     TitleField->setMaxLength(std::max(kTitleLimit, static_cast<int>(title.size())));
     TitleField->setText(title);
     InstructionsArea->setTextFromProgram(g.instructions);
-    TempP1 = g.HTMLTitleColor;
-    TempP2 = g.HTMLBkgndColor;
-    TempP3 = g.HTMLTextColor;
+    WebExportOptions& web = web_;
+    TempP1 = web.HTMLTitleColor;
+    TempP2 = web.HTMLBkgndColor;
+    TempP3 = web.HTMLTextColor;
     // Only the background is looked at: black there means no colour was ever chosen.
-    if (g.HTMLBkgndColor.red() == 0 && g.HTMLBkgndColor.green() == 0 && g.HTMLBkgndColor.blue() == 0) {
-        g.HTMLTitleColor = kDefaultTitle;
-        g.HTMLBkgndColor = kDefaultBackground;
-        g.HTMLTextColor = kDefaultText;
-        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-        g.HTMLTextHexColor = QStringLiteral("000000");
-        TempP1 = g.HTMLTitleColor;
-        TempP2 = g.HTMLBkgndColor;
-        TempP3 = g.HTMLTextColor;
+    if (web.HTMLBkgndColor.red() == 0 && web.HTMLBkgndColor.green() == 0 && web.HTMLBkgndColor.blue() == 0) {
+        web.takeDefaultColours();
+        TempP1 = web.HTMLTitleColor;
+        TempP2 = web.HTMLBkgndColor;
+        TempP3 = web.HTMLTextColor;
     }
     for (ColourSwatch* r : {Rectangle9, Rectangle3, Rectangle4})
         r->setFillColour(TempP1);
@@ -251,7 +244,7 @@ void PrintHTMLWnd::Event_Open() {
         r->setFillColour(TempP2);
     Rectangle2->setFillColour(TempP3);
     showTextColour();
-    enableForKind(g.htmltype);
+    enableForKind(web.htmltype);
 }
 
 void PrintHTMLWnd::enableForKind(int htmltype) {
@@ -278,7 +271,7 @@ void PrintHTMLWnd::Rectangle9_MouseDown() {
     if (!chosen)
         return;
     TempP1 = *chosen;
-    state_.HTMLTitleHexColor = hexColour(TempP1);
+    web_.HTMLTitleHexColor = hexColour(TempP1);
     for (ColourSwatch* r : {Rectangle9, Rectangle3, Rectangle4})
         r->setFillColour(TempP1);
 }
@@ -288,7 +281,7 @@ void PrintHTMLWnd::Rectangle1_MouseDown() {
     if (!chosen)
         return;
     TempP2 = *chosen;
-    state_.HTMLBkgndHexColor = hexColour(TempP2);
+    web_.HTMLBkgndHexColor = hexColour(TempP2);
     for (ColourSwatch* r : {Rectangle1, Rectangle5})
         r->setFillColour(TempP2);
 }
@@ -298,31 +291,29 @@ void PrintHTMLWnd::Rectangle2_MouseDown() {
     if (!chosen)
         return;
     TempP3 = *chosen;
-    state_.HTMLTextHexColor = hexColour(TempP3);
+    web_.HTMLTextHexColor = hexColour(TempP3);
     Rectangle2->setFillColour(TempP3);
     showTextColour();
 }
 
 void PrintHTMLWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.HTMLTitleColor = TempP1;
-    g.HTMLBkgndColor = TempP2;
-    g.HTMLTextColor = TempP3;
-    g.ButtonPressed = QString();
+    web_.HTMLTitleColor = TempP1;
+    web_.HTMLBkgndColor = TempP2;
+    web_.HTMLTextColor = TempP3;
     const int style = MysteryCluesBtn->isChecked() ? 3 : AnagramCluesBtn->isChecked() ? 2 : 1;
     closeWebPageTexts(g,
                       WebPageTexts{TitleField->text(),
                                    instructionsFromArea(InstructionsArea->toPlainText()).replace(u'\'', u'-'),
                                    {style, AnswerLenBox->isChecked()}},
                       openingInstructions_);
-    g.printhtmlsol = PrintHTMLSolCB->isChecked();
+    web_.printhtmlsol = PrintHTMLSolCB->isChecked();
     confirmed_ = true;
     confirmedLast = true;
     dispose();
 }
 
 void PrintHTMLWnd::CancelBtn_Action() {
-    state_.ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
 

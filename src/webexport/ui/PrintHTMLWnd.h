@@ -16,22 +16,25 @@ class ColourSwatch;
 class Globals;
 class LimitedTextArea;
 class SelectAllField;
+class WebExportOptions;
+class Workspace;
 
 // "Web Page Options": the title, instructions, clue style, answer lengths, solution page
-// and three page colours of the web export. It loads them from the state it is given when it
-// opens, writes the clue style and the switches as they are clicked and the rest at OK,
-// and OK then starts the export of the kind `htmltype` names. Controls that the chosen
-// kind's pages do not read are disabled. Cancel, or closing the window, puts back the
-// print switches and the instructions as they were at opening.
+// and three page colours of the web export. It loads them from the state and the web page
+// choices it is given when it opens, writes the clue style and the switches as they are
+// clicked and the rest at OK, and OK then starts the export of the kind `htmltype` names.
+// Controls that the chosen kind's pages do not read are disabled. Cancel, or closing the
+// window, puts back the print switches and the instructions as they were at opening.
 class PrintHTMLWnd : public OptionsSheet {
     Q_OBJECT
 public:
-    // The window on `parent`, made on `state` when there is none.
-    static PrintHTMLWnd* instanceOn(QWidget* parent, Globals& state);
+    // The window on `parent`, made on `state` and the session's web page choices and files
+    // when there is none.
+    static PrintHTMLWnd* instanceOn(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files);
     static bool exists();
     // Shows the window as a sheet on `parent`, on the choices in `state`; once OK has closed
     // it, runs the export.
-    static void showModal(QWidget* parent, Globals& state);
+    static void showModal(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files);
 
     void Event_Open() override;
 
@@ -74,7 +77,7 @@ protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
-    PrintHTMLWnd(QWidget* parent, Globals& state);
+    PrintHTMLWnd(QWidget* parent, Globals& state, WebExportOptions& web, Workspace& files);
     void dispose() override;
 
     void Rectangle9_MouseDown();
@@ -85,6 +88,8 @@ private:
     void showTextColour();
     void enableForKind(int htmltype);
 
+    WebExportOptions& web_;
+    Workspace& files_;
     QString openingInstructions_;
     bool confirmed_ = false;
 };

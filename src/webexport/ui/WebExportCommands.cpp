@@ -14,7 +14,7 @@ bool webPageKindAvailable(int htmltype) {
     return false;
 }
 
-void exportWebPage(Globals& g, int htmltype, QWidget* parent) {
+void exportWebPage(Globals& g, WebExportOptions& web, Workspace& files, int htmltype, QWidget* parent) {
     if (!webPageKindAvailable(htmltype))
         return;
     const WebExportRefusal refusal = webExportRefusal(g);
@@ -22,12 +22,16 @@ void exportWebPage(Globals& g, int htmltype, QWidget* parent) {
         showWebExportRefusal(refusal);
         return;
     }
-    g.htmltype = htmltype;
-    PrintHTMLWnd::showModal(parent, g);
+    web.htmltype = htmltype;
+    PrintHTMLWnd::showModal(parent, g, web, files);
 }
 
-void exportStaticWebPage(Globals& g, QWidget* parent) { exportWebPage(g, kStaticWebPage, parent); }
+void exportStaticWebPage(Globals& g, WebExportOptions& web, Workspace& files, QWidget* parent) {
+    exportWebPage(g, web, files, kStaticWebPage, parent);
+}
 
-void exportPlayableWebPageSet(Globals& g, QWidget* parent) { exportWebPage(g, kPlayableWebPageSet, parent); }
+void exportPlayableWebPageSet(Globals& g, WebExportOptions& web, Workspace& files, QWidget* parent) {
+    exportWebPage(g, web, files, kPlayableWebPageSet, parent);
+}
 
 } // namespace qv

@@ -12,7 +12,6 @@ bool startWebExport(Globals& g, Parts& parts, int htmltype, QWidget* window) {
         MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
         return true;
     }
-    g.htmltype = htmltype;
     parts.showPrintHTMLWnd(htmltype, window);
     return true;
 }

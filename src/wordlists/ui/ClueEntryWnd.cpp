@@ -59,23 +59,23 @@ QFont arial12() {
 
 ClueEntryWnd* ClueEntryWnd::existing() { return SingleWindow<ClueEntryWnd>::existing(); }
 
-ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, Globals& state, Window& host) {
+ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, Globals& state, Workspace& files, Window& host) {
     // A new clue entry takes the place of the one open: that one closes (its deletion is
     // deferred), and is forgotten at once so the new one is the window from now on.
     if (ClueEntryWnd* open = SingleWindow<ClueEntryWnd>::existing()) {
         open->close();
         SingleWindow<ClueEntryWnd>::forget(open);
     }
-    auto* w = SingleWindow<ClueEntryWnd>::obtain([&] { return new ClueEntryWnd(parent, state, host); });
+    auto* w = SingleWindow<ClueEntryWnd>::obtain([&] { return new ClueEntryWnd(parent, state, files, host); });
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Event_Open();
     w->show();
     return w;
 }
 
-ClueEntryWnd::ClueEntryWnd(QWidget* parent, Globals& state, Window& host)
+ClueEntryWnd::ClueEntryWnd(QWidget* parent, Globals& state, Workspace& files, Window& host)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint), state_(state),
-      host_(host), entry_(state) {
+      files_(files), host_(host), entry_(state) {
     setObjectName(QStringLiteral("ClueEntryWnd"));
     setWindowTitle(App::kClueEntryTitle());
     setWindowModality(Qt::ApplicationModal);
@@ -244,7 +244,7 @@ void ClueEntryWnd::ClearAllBtn_Action() {
 
 void ClueEntryWnd::ExportBtn_Action() {
     hide();
-    wordlists::ExportFormattedClues(state_, host_);
+    wordlists::ExportFormattedClues(state_, files_, host_);
     show();
 }
 

@@ -15,6 +15,7 @@ namespace qv {
 
 class Globals;
 class Window;
+class Workspace;
 
 // The clue entry window: the placed words one at a time, each with its clue to edit, with
 // Next and Previous (wrapping), the dictionary buttons, Remove All, Export, Cancel and OK.
@@ -22,7 +23,7 @@ class ClueEntryWnd : public QDialog {
     Q_OBJECT
 public:
     // Opens the window over `parent` (modal; returns at once) on the placed words of `state`.
-    static ClueEntryWnd* open(QWidget* parent, Globals& state, Window& host);
+    static ClueEntryWnd* open(QWidget* parent, Globals& state, Workspace& files, Window& host);
     static ClueEntryWnd* existing();
 
     ClueEntry& entry() { return entry_; }
@@ -50,7 +51,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    ClueEntryWnd(QWidget* parent, Globals& state, Window& host);
+    ClueEntryWnd(QWidget* parent, Globals& state, Workspace& files, Window& host);
     void Event_Open();
     void showCurrent();
     // Puts a clue from the puzzle into the clue area, whatever its length.
@@ -70,6 +71,7 @@ private:
     QSize design_;
 
     Globals& state_;
+    Workspace& files_;
     Window& host_;
     ClueEntry entry_;
     QPlainTextEdit* clueEF_ = nullptr;

@@ -20,8 +20,8 @@ std::unique_ptr<MainWindowWordLists> attached;
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
 
-MainWindowWordLists::MainWindowWordLists(Globals& state, const WindowControls& controls)
-    : state_(state), controls_(controls) {
+MainWindowWordLists::MainWindowWordLists(Globals& state, Workspace& files, const WindowControls& controls)
+    : state_(state), files_(files), controls_(controls) {
     if (auto* field = qobject_cast<EditFieldCentred*>(controls.entry))
         field->setHost(&controls.window, &state);
     placed_ = new PlacedListController(state, controls.placed, controls.tabs, controls.placed);
@@ -33,26 +33,26 @@ MainWindowWordLists::MainWindowWordLists(Globals& state, const WindowControls& c
 
 QLineEdit* createWordEntryField(QWidget* parent) { return new EditFieldCentred(parent); }
 
-void attachWordLists(Globals& state, const WindowControls& controls) {
-    attached = std::make_unique<MainWindowWordLists>(state, controls);
+void attachWordLists(Globals& state, Workspace& files, const WindowControls& controls) {
+    attached = std::make_unique<MainWindowWordLists>(state, files, controls);
 }
 
-void MainWindowWordLists::ClipboardImport() { wordlists::ClipboardImport(state_, window(), documents()); }
+void MainWindowWordLists::ClipboardImport() { wordlists::ClipboardImport(state_, files_, window(), documents()); }
 
-bool MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, window()); }
+bool MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, files_, window()); }
 
-void MainWindowWordLists::ExportWordClueList() { wordlists::ExportWordClueList(state_, window()); }
+void MainWindowWordLists::ExportWordClueList() { wordlists::ExportWordClueList(state_, files_, window()); }
 
-void MainWindowWordLists::ExportList() { wordlists::ExportList(state_, window()); }
+void MainWindowWordLists::ExportList() { wordlists::ExportList(files_, window()); }
 
-void MainWindowWordLists::ExportFormattedClues() { wordlists::ExportFormattedClues(state_, window()); }
+void MainWindowWordLists::ExportFormattedClues() { wordlists::ExportFormattedClues(state_, files_, window()); }
 
 void MainWindowWordLists::PrintClipboardClues() { wordlists::PrintClipboardClues(state_); }
 
-void MainWindowWordLists::showClueEntry() { ClueEntryWnd::open(widget(), state_, window()); }
+void MainWindowWordLists::showClueEntry() { ClueEntryWnd::open(widget(), state_, files_, window()); }
 
 void MainWindowWordLists::Launchlist(const QString& file) {
-    wordlists::Launchlist(state_, window(), documents(), file);
+    wordlists::Launchlist(state_, files_, window(), documents(), file);
 }
 
 namespace wordListEntry {

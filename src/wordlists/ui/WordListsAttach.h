@@ -12,6 +12,7 @@ namespace qv {
 
 class Parts;
 class Window;
+class Workspace;
 class PlacedListController;
 class UnusedListController;
 
@@ -19,7 +20,7 @@ class UnusedListController;
 // field and word lists, working on the window's state.
 class MainWindowWordLists {
 public:
-    MainWindowWordLists(Globals& state, const WindowControls& controls);
+    MainWindowWordLists(Globals& state, Workspace& files, const WindowControls& controls);
 
     PlacedListController* placed() const { return placed_; }
     UnusedListController* unused() const { return unused_; }
@@ -40,6 +41,7 @@ public:
 
 private:
     Globals& state_;
+    Workspace& files_;
     WindowControls controls_;
     PlacedListController* placed_ = nullptr;
     UnusedListController* unused_ = nullptr;
@@ -51,8 +53,9 @@ MainWindowWordLists* mainWindowWordLists();
 // The word entry field, built in place of a plain line edit (named "EFHelp").
 QLineEdit* createWordEntryField(QWidget* parent);
 // Attaches the list, entry-field and clue behaviours once every control of the window exists;
-// they work on `state`, the window's.
-void attachWordLists(Globals& state, const WindowControls& controls);
+// they work on `state`, the window's, and read and write files where the session's `files`
+// say.
+void attachWordLists(Globals& state, Workspace& files, const WindowControls& controls);
 
 // The list routines on the attached window, as the program's parts (host/Parts.h) run them;
 // with no window attached they do nothing.

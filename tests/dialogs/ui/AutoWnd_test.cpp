@@ -109,7 +109,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         Globals& g = globals();
         g.gsavecrossword = c.unsaved;
         g.worksheet = PuzzleKind::FindAWord;
-        g.currentfile = "Old.qvxtext";
+        files.currentfile = "Old.qvxtext";
         w->setTitle("Quorvane V6 - Old.qvxtext");
         fakes.saveWrites = c.saveWrites;
         fakes.calls.clear();
@@ -139,7 +139,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         EXPECT_EQ(globals().importreplaces, Globals::ImportReplaces::Nothing);
         // Until the preview's OK the puzzle, its name and the title stay.
         EXPECT_EQ(w->title(), "Quorvane V6 - Old.qvxtext");
-        EXPECT_EQ(g.currentfile, "Old.qvxtext");
+        EXPECT_EQ(files.currentfile, "Old.qvxtext");
         EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
         if (preview) {
             preview->CancelBtn_Action();

@@ -3,6 +3,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/ProgramParts.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
@@ -24,7 +25,8 @@
 namespace qv::test {
 
 // The real main window with every part of the program installed as the program installs
-// it, scripted alerts and file dialogs, and a print starter that records the kind printed.
+// it (the parts, with the session's files, are the test's own), scripted alerts and file
+// dialogs, and a print starter that records the kind printed.
 class ChooserTest : public ::testing::Test {
 protected:
     ChooserTest() : palette_(QApplication::palette()) {
@@ -33,7 +35,7 @@ protected:
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(2468));
         setPrintStarter([this](QWidget*, const PrintJob&) { printedKinds.push_back(kindCode(globals().worksheet)); });
-        w = MainWindow::instance();
+        w = MainWindow::instance(program);
         w->show();
         appearance(false);
     }
@@ -121,6 +123,9 @@ protected:
     ScriptedAlerts alerts;
     ScriptedFileDialogs dialogs;
     std::vector<int> printedKinds;
+    ProgramParts program{globals()};
+    Workspace& files = program.workspace;
+    WebExportOptions& web = program.webPages;
     MainWindow* w = nullptr;
 
 private:

@@ -477,7 +477,7 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         EXPECT_EQ(alerts.shown[0].message, "Input Alert");
         EXPECT_EQ(alerts.shown[0].explanation, QString::number(f.added.size()) + " words added");
         EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Append");
-        EXPECT_EQ(globals().currentdir, path);
+        EXPECT_EQ(this->files.currentdir, path);
         EXPECT_EQ(e->focusWidget(), e->myEditField());
         EXPECT_EQ(dialogs.opened.back().title, App::kOpenBtn());
         EXPECT_EQ(dialogs.opened.back().filter.extensions, QStringList{".txt"});

@@ -33,9 +33,11 @@ protected:
         QApplication::processEvents();
     }
 
-    // Fresh shared state for the next case of a table, still watched by the window.
+    // Fresh shared state and session files for the next case of a table, still watched by
+    // the window.
     void fresh() {
         resetGlobals();
+        files = Workspace();
         globals().applyStartValues();
         globals().setObserver(w);
     }

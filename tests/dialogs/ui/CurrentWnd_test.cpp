@@ -41,7 +41,7 @@ protected:
         Globals& g = globals();
         g.Pworksheet = kindFromCode(kind);
         g.worksheet = kindFromCode(kind);
-        CurrentWnd::showFor(w, globals(), *w, *w);
+        CurrentWnd::showFor(w, globals(), files, *w, *w);
         return CurrentWnd::existing();
     }
     QString write(const QString& name, const QByteArray& data) {

@@ -115,7 +115,7 @@ TEST_F(MenuWndTest, TheOpenChooserNamesThePuzzleMadeNewOrOpened) {
     dialogs.script.push_back(file);
     choose("FileSaveAs");
     ASSERT_TRUE(QFile::exists(file));
-    g.currentdir = dir.path();
+    files.currentdir = dir.path();
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
@@ -129,7 +129,7 @@ TEST_F(MenuWndTest, TheOpenChooserNamesThePuzzleMadeNewOrOpened) {
     dialogs.script.push_back(file);
     choose("FileOpen");
     ASSERT_EQ(chooser(), m);
-    ASSERT_EQ(g.currentfile, "planets.qvxtext");
+    ASSERT_EQ(files.currentfile, "planets.qvxtext");
     EXPECT_EQ(m->CurrentFileText->text(), "planets.qvxtext");
 }
 
@@ -154,8 +154,8 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_FALSE(MenuWnd::exists());
 
     // A document of this run: its name shows.
-    g.currentdir = QStringLiteral("/tmp/lists/space.qvxtext");
-    g.currentfile = QStringLiteral("space.qvxtext");
+    files.currentdir = QStringLiteral("/tmp/lists/space.qvxtext");
+    files.currentfile = QStringLiteral("space.qvxtext");
     choose("ExtraPuzzlesNoPeekyCrossword");
     m = chooser();
     ASSERT_TRUE(m);
@@ -167,7 +167,7 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_TRUE(m->CreateBtn->isEnabled());
 
     // Asked again while open: the same window, its texts as they were.
-    g.currentfile = QStringLiteral("other.qvxtext");
+    files.currentfile = QStringLiteral("other.qvxtext");
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     EXPECT_EQ(chooser(), m);
     EXPECT_EQ(m->CurrentFileText->text(), "space.qvxtext");

@@ -12,10 +12,15 @@
 using namespace qv;
 
 namespace {
-// Runs `act` on the prompt once its modal loop is running, then asks.
-void askAndThen(std::function<void(SaveChanges*)> act) {
+// Runs `act` on the prompt once its modal loop is running, then asks; the prompt's answer.
+SaveAnswer askAndThen(std::function<void(SaveChanges*)> act) {
     QTimer::singleShot(0, [act] { act(SaveChanges::instance()); });
-    SaveChanges::ask(nullptr, globals());
+    return SaveChanges::ask(nullptr);
+}
+SaveAnswer answerNamed(const char* name) {
+    return QLatin1String(name) == QLatin1String("Save")       ? SaveAnswer::Save
+           : QLatin1String(name) == QLatin1String("DontSave") ? SaveAnswer::DontSave
+                                                              : SaveAnswer::Cancel;
 }
 void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 // Presses a key in the active prompt; a key that answers nothing ends the prompt unanswered
@@ -34,7 +39,7 @@ std::function<void(SaveChanges*)> pressing(Qt::Key key, Qt::KeyboardModifiers mo
 } // namespace
 
 TEST(SaveChangesPrompt, LayoutAndCaptions) {
-    SaveChanges* w = SaveChanges::instance(globals());
+    SaveChanges* w = SaveChanges::obtain();
     EXPECT_EQ(w->windowTitle(), "Save Changes");
     EXPECT_EQ(w->size(), QSize(448, 116));
     EXPECT_EQ(w->findChild<QLabel*>("StaticText1")->text(), "Save your crossword before closing?");
@@ -68,10 +73,9 @@ TEST(SaveChangesPrompt, KeysAndButtonsAnswer) {
         {[](SaveChanges* w) { w->dontSaveButton()->click(); }, "DontSave", true},
     };
     for (const Case& c : cases) {
-        globals().ButtonPressed = "left over from another window";
-        askAndThen(c.act);
+        const SaveAnswer answer = askAndThen(c.act);
         flushDeletes();
-        EXPECT_EQ(globals().ButtonPressed, c.answer) << c.answer;
+        EXPECT_EQ(answer, answerNamed(c.answer)) << c.answer;
         // "Don't Save" only hides the prompt; the caller's close removes it.
         EXPECT_EQ(SaveChanges::exists(), c.keptHidden) << c.answer;
         SaveChanges::closePrompt();
@@ -81,18 +85,33 @@ TEST(SaveChangesPrompt, KeysAndButtonsAnswer) {
 }
 
 TEST(SaveChangesPrompt, OtherKeysDoNotEndIt) {
-    askAndThen([](SaveChanges* w) {
+    const SaveAnswer answer = askAndThen([](SaveChanges* w) {
         QTest::keyClick(w, Qt::Key_A);
         EXPECT_TRUE(w->isVisible());
         w->close(); // no close box: the window system cannot close it unanswered
         EXPECT_TRUE(w->isVisible());
         w->cancelButton()->click();
     });
-    EXPECT_EQ(globals().ButtonPressed, "Cancel");
+    EXPECT_EQ(answer, SaveAnswer::Cancel);
     flushDeletes();
 }
 
-// The prompt returns its answer; ButtonPressed still carries the same answer as text.
+// A prompt removed while it is shown, before any button was pressed, cancels: the answer of
+// an earlier prompt ("Don't Save") must not be taken for it.
+TEST(SaveChangesPrompt, APromptRemovedUnansweredCancels) {
+    EXPECT_EQ(askAndThen([](SaveChanges* w) { w->dontSaveButton()->click(); }), SaveAnswer::DontSave);
+    SaveChanges::closePrompt();
+    flushDeletes();
+    EXPECT_EQ(askAndThen([](SaveChanges*) {
+                  SaveChanges::closePrompt();
+                  flushDeletes();
+              }),
+              SaveAnswer::Cancel);
+    flushDeletes();
+    EXPECT_FALSE(SaveChanges::exists());
+}
+
+// The prompt returns its answer.
 TEST(SaveChangesPrompt, ReturnsTheAnswer) {
     struct Case {
         std::function<void(SaveChanges*)> act;
@@ -107,8 +126,7 @@ TEST(SaveChangesPrompt, ReturnsTheAnswer) {
     };
     for (const Case& c : cases) {
         QTimer::singleShot(0, [act = c.act] { act(SaveChanges::instance()); });
-        EXPECT_EQ(SaveChanges::ask(nullptr, globals()), c.answer) << c.text;
-        EXPECT_EQ(globals().ButtonPressed, c.text);
+        EXPECT_EQ(SaveChanges::ask(nullptr), c.answer) << c.text;
         SaveChanges::closePrompt();
         flushDeletes();
     }

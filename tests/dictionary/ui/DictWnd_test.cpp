@@ -1,5 +1,6 @@
 #include "BuildPaths.h"
 #include "dictionary/ui/DictWnd.h"
+#include "documents/Workspace.h"
 #include "platform/AltLetters.h"
 #include "dictionary/ui/DictExtraWordsWnd.h"
 
@@ -78,7 +79,7 @@ protected:
             if (DictWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictWnd::showModal(nullptr, globals(), window, window);
+        DictWnd::showModal(nullptr, globals(), files, window, window);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(DictWnd::existing());
     }
@@ -90,7 +91,7 @@ protected:
             if (DictExtraWordsWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictExtraWordsWnd::showModal(nullptr, globals(), window);
+        DictExtraWordsWnd::showModal(nullptr, globals(), files, window);
     }
     static void search(DictionaryWindow& w, const QString& pattern, const QString& max = QStringLiteral("30")) {
         w.inData->setText(pattern);
@@ -105,6 +106,7 @@ protected:
     }
 
     QTemporaryDir tmp;
+    Workspace files;
     test::RecordingWindow window;
 };
 
@@ -447,7 +449,7 @@ TEST_F(DictionaryWindows, SaveWritesTheFoundList) {
     ASSERT_EQ(dialogs.saved.size(), 2u);
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("DiZIRiravadeve.txt"));
     EXPECT_EQ(dialogs.saved[1].start, clues);
-    EXPECT_EQ(g.currentdir, words);
+    EXPECT_EQ(files.currentdir, words);
     QFile a(clues), b(words);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("CAT : feline\n"));
@@ -681,7 +683,7 @@ TEST_F(DictionaryWindows, TheExtraWordsWindowAddsFoundWords) {
         w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-found.png"));
         w->UseButton->click();
     });
-    DictExtraWordsWnd::showModal(nullptr, globals(), window);
+    DictExtraWordsWnd::showModal(nullptr, globals(), files, window);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(DictExtraWordsWnd::existing());
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU"),

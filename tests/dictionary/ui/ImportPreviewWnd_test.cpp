@@ -198,7 +198,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
         choose("FileNew");
         type("HORSE", "Steed");
         type("JAZZ", "Music style");
-        g.currentfile = "mine.qvxtext";
+        files.currentfile = "mine.qvxtext";
         w->setWindowTitle("Quorvane V6 - mine.qvxtext");
         g.gsavecrossword = false; // no prompt: the import goes straight to its file dialog
         const QStringList words = wordList();
@@ -223,7 +223,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
             EXPECT_EQ(g.clues(k), clues[k - 1]);
         EXPECT_EQ(placedWords(), placed);
         EXPECT_EQ(placedRows(), placed);
-        EXPECT_EQ(g.currentfile, "mine.qvxtext");
+        EXPECT_EQ(files.currentfile, "mine.qvxtext");
         EXPECT_EQ(w->title(), "Quorvane V6 - mine.qvxtext");
     }
 
@@ -235,7 +235,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
     QStringList imported = wordList();
     imported.sort();
     EXPECT_EQ(imported, QStringList({"EMU", "OWL"}));
-    EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
+    EXPECT_EQ(files.currentfile, "Untitled.qvxtext");
     EXPECT_EQ(w->title(), "Quorvane V6 - Untitled.qvxtext");
 }
 

@@ -4,6 +4,7 @@
 #include "documents/PuzzleFile.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/ProgramParts.h"
 #include "support/PuzzleFixtures.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedFileDialogs.h"
@@ -38,6 +39,14 @@ protected:
         if (SaveprogressWnd::isOpen())
             main->documents()->showsaved();
         EXPECT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }));
+        // The window is built on this test's parts and files.
+        delete main;
+    }
+
+    // A new main window on the program's parts, which are the test's own.
+    MainWindow* newMainWindow() {
+        delete MainWindow::existingInstance();
+        return MainWindow::instance(program);
     }
 
     QString copy(const QString& golden, const QString& as) {
@@ -81,7 +90,9 @@ protected:
 
     FreshGlobals fresh;
     Globals& g = globals();
-    MainWindow* main = MainWindow::instance();
+    ProgramParts program{globals()};
+    Workspace& files = program.workspace;
+    MainWindow* main = newMainWindow();
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
     QTemporaryDir dir;
@@ -117,7 +128,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     Event_OpenDocument(globals(), *main, *main, small);
     EXPECT_EQ(main->title(), "Quorvane V6 - small.qvxtext");
     EXPECT_EQ(g.totalwords, 3);
-    EXPECT_EQ(g.savevolfile, small);
+    EXPECT_EQ(files.savevolfile, small);
     EXPECT_EQ(main->documents()->sizeText(), "15 x 10");
     EXPECT_TRUE(main->wordsToExport() && main->puzzleToExport());
     EXPECT_FALSE(main->pictureInGrid());
@@ -134,7 +145,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     // A player file handed over is read without its answer slots.
     Event_OpenDocument(globals(), *main, *main, copy("small.qvytext", "small.qvytext"));
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("small.qvxtext")));
-    EXPECT_TRUE(g.oldpuzzle);
+    EXPECT_TRUE(files.oldpuzzle);
 
     // A damaged file dropped: the puzzle open before stays, with its file and title.
     QFile bad(dir.filePath("bad.qv6"));
@@ -177,7 +188,7 @@ TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
 TEST_F(DocumentCommandsTest, ADialogCancelledUnderTheSaveQuestionHoldsBackNoLaterNotice) {
     makeSmallPuzzle(g);
     for (const char* replacing : {"FileNew", "FileOpen"}) {
-        g.savevolfile.clear();
+        files.savevolfile.clear();
         g.gsavecrossword = true;
         g.srego = true;
         answerPrompt("Save");
@@ -226,7 +237,7 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
     // File > New without unsaved changes.
     item("FileNew")->trigger();
     EXPECT_EQ(g.totalwords, 0);
-    EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
+    EXPECT_EQ(files.currentfile, "Untitled.qvxtext");
     EXPECT_EQ(main->title(), "Quorvane V6 - Untitled.qvxtext");
     EXPECT_EQ(main->documents()->sizeText(), "25 x 20");
 
@@ -240,7 +251,7 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
 TEST_F(DocumentCommandsTest, PlayerFileCommand) {
     makeSmallPuzzle(g);
     g.sarego = true; // a puzzle exists: Save As Player File is enabled
-    g.savevolfile = dir.filePath("own.qvxtext");
+    files.savevolfile = dir.filePath("own.qvxtext");
     g.xzone = 20; // wider than a mobile device shows well
     g.yzone = 10;
     alerts.answer(AlertButton::Alternate); // "Cancel"
@@ -260,7 +271,7 @@ TEST_F(DocumentCommandsTest, PlayerFileCommand) {
     EXPECT_EQ(dialogs.saved.size(), 1u);
     EXPECT_TRUE(QFile::exists(player));
     EXPECT_TRUE(SaveprogressWnd::isOpen());
-    EXPECT_EQ(g.savevolfile, dir.filePath("own.qvxtext"));
+    EXPECT_EQ(files.savevolfile, dir.filePath("own.qvxtext"));
 
     // Nothing placed: the command does nothing.
     g.totalwords = 0;

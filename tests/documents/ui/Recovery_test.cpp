@@ -220,8 +220,8 @@ TEST_F(Recovery, AKilledSessionsChangesComeBackUnderTheUsersFileWhichStaysUntouc
         const Globals& g = globals();
         EXPECT_TRUE(g.gsavecrossword) << "the changes are unsaved";
         EXPECT_TRUE(g.srego);
-        EXPECT_EQ(g.savevolfile, file) << "Save writes the user's file";
-        EXPECT_EQ(g.currentfile, "Week 3 Pond Life.qvxtext");
+        EXPECT_EQ(files.savevolfile, file) << "Save writes the user's file";
+        EXPECT_EQ(files.currentfile, "Week 3 Pond Life.qvxtext");
         EXPECT_EQ(w->title(), "Quorvane V6 - Week 3 Pond Life.qvxtext");
         EXPECT_TRUE(w->isWindowModified());
         EXPECT_EQ(bytesOf(file), userBytes);
@@ -303,8 +303,8 @@ TEST_F(Recovery, ACopyOfAPuzzleNeverSavedOpensUntitled) {
     EXPECT_TRUE(alerts.shown[0].message.startsWith(
         "Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept "));
     EXPECT_EQ(wordsAndClues(), expected);
-    EXPECT_TRUE(globals().savevolfile.isEmpty()) << "Save asks where the puzzle goes";
-    EXPECT_EQ(globals().currentfile, "Untitled.qvxtext");
+    EXPECT_TRUE(files.savevolfile.isEmpty()) << "Save asks where the puzzle goes";
+    EXPECT_EQ(files.currentfile, "Untitled.qvxtext");
     EXPECT_TRUE(globals().gsavecrossword);
     EXPECT_TRUE(globals().sarego);
 }

@@ -203,7 +203,7 @@ TEST_F(BestLayoutCommand, ALayoutFoundWhileTheClueWindowIsOpenWaitsForItAndEvery
 
     choose("PuzzlesBestLayout");
     ASSERT_TRUE(strip()->running());
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     clues->PreviousBtn_Action(); // round to the last placed word
     const QString shown = clues->AnswerEF()->text();
     ASSERT_EQ(shown, g.list(g.totalwords));

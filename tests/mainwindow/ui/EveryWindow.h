@@ -50,7 +50,7 @@ protected:
     void reopenMainWindow() {
         delete MainWindow::existingInstance();
         resetGlobals();
-        w = MainWindow::instance();
+        w = MainWindow::instance(fakes);
         openWithSixWords();
     }
     ~EveryWindowTest() override { setPrintStarter({}); }
@@ -79,7 +79,7 @@ protected:
             {"About", [this] { w->menuItem("AppleAbout")->trigger(); }},
             {"Manual Placement", [this] { choose("EditManualMode"); }},
             {"Kind chooser", [this] { choose("PuzzlesStandard"); }},
-            {"Current puzzle", [this] { CurrentWnd::showFor(w, globals(), *w, *w); }},
+            {"Current puzzle", [this] { CurrentWnd::showFor(w, globals(), files, *w, *w); }},
             {"Auto-Create", [this] { choose("OptionsAutoCreate"); }},
             {"Create Word List", [this] { choose("OptionsCreateWordlist"); }},
             {"Edit Word List", [this] { choose("OptionsEditWordlist"); }},
@@ -87,12 +87,12 @@ protected:
             {"Shape", [this] { choose("OptionsAddShape"); }},
             {"Grid size", [this] { choose("EditSize"); }},
             {"Copy crossword", [this] { choose("EditCopyCrossword"); }},
-            {"Web page", [this] { exportWebPage(globals(), kStaticWebPage, w); }},
-            {"Save changes", [this] { SaveChanges::ask(w, globals()); }},
+            {"Web page", [this] { exportWebPage(globals(), web, files, kStaticWebPage, w); }},
+            {"Save changes", [this] { SaveChanges::ask(w); }},
             {"Delete word", [] { DeleteWnd::instance()->ask(globals()); }},
             {"Save notice", [this] { SaveprogressWnd::showNotice(w); }},
-            {"Dictionary search", [this] { DictWnd::showModal(w, globals(), *w, *w); }},
-            {"Dictionary extra words", [this] { DictExtraWordsWnd::showModal(w, globals(), *w); }},
+            {"Dictionary search", [this] { DictWnd::showModal(w, globals(), files, *w, *w); }},
+            {"Dictionary extra words", [this] { DictExtraWordsWnd::showModal(w, globals(), files, *w); }},
             {"Import preview",
              [this, &g] {
                  // Saved, so the import asks nothing before it reads the file.

@@ -409,7 +409,7 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
     choose("FileNew");
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
     EXPECT_EQ(w->title(), "Quorvane V6 - Untitled.qvxtext");
-    EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
+    EXPECT_EQ(files.currentfile, "Untitled.qvxtext");
 
     g.gsavecrossword = true;
     fakes.calls.clear();
@@ -477,8 +477,8 @@ TEST_F(Commands, PlayerFileLeavesThePuzzlesOwnFileAlone) {
     puzzleWithWords();
     Globals& g = globals();
     g.xzone = 18;
-    g.savevolfile = "/docs/puzzle.qvxtext";
-    g.currentfile = "puzzle.qvxtext";
+    files.savevolfile = "/docs/puzzle.qvxtext";
+    files.currentfile = "puzzle.qvxtext";
     g.srego = true;
     w->setWindowTitle("Quorvane V6 - puzzle.qvxtext");
     QString fileDuringWrite = "unset";
@@ -486,17 +486,17 @@ TEST_F(Commands, PlayerFileLeavesThePuzzlesOwnFileAlone) {
         if (name != "SavePQV2")
             return;
         // What a player-file writer leaves behind: its own file as the document's.
-        fileDuringWrite = globals().savevolfile;
-        globals().savevolfile = "/docs/puzzle.qvytext";
-        globals().currentfile = "puzzle.qvytext";
+        fileDuringWrite = files.savevolfile;
+        files.savevolfile = "/docs/puzzle.qvytext";
+        files.currentfile = "puzzle.qvytext";
         globals().gsavecrossword = false;
         globals().srego = false;
         w->setWindowTitle("Quorvane V6 - puzzle.qvytext");
     };
     choose("FileSaveAsPlayerFile");
     EXPECT_EQ(fileDuringWrite, ""); // the writer asks where the player file goes
-    EXPECT_EQ(g.savevolfile, "/docs/puzzle.qvxtext");
-    EXPECT_EQ(g.currentfile, "puzzle.qvxtext");
+    EXPECT_EQ(files.savevolfile, "/docs/puzzle.qvxtext");
+    EXPECT_EQ(files.currentfile, "puzzle.qvxtext");
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(g.srego);
     EXPECT_EQ(w->title(), "Quorvane V6 - puzzle.qvxtext");
@@ -530,9 +530,9 @@ TEST_F(Commands, PlayerFileWarnsAboutWideGrids) {
 
 TEST_F(Commands, SaveAsKeepsTheRememberedFile) {
     puzzleWithWords();
-    globals().savevolfile = "/docs/a.qvxtext";
+    files.savevolfile = "/docs/a.qvxtext";
     choose("FileSaveAs");
-    EXPECT_EQ(globals().savevolfileold, "/docs/a.qvxtext");
+    EXPECT_EQ(files.savevolfileold, "/docs/a.qvxtext");
     EXPECT_EQ(fakes.calls, QStringList{"SaveFWAs"});
 }
 

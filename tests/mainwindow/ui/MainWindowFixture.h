@@ -146,7 +146,9 @@ struct FakeParts : ProgramParts {
 
 // A fresh main window on fresh shared state, with scripted alerts and a fixed random
 // source. With `withFakes` the fakes stand in for the other parts until the test ends; without,
-// the window opens with every part of the program, as the program opens it.
+// they stand in for none, and the window opens with every part of the program, as the
+// program opens it. Either way the fakes hold the session's files and web page choices the
+// window and its parts share.
 class MainWindowTest : public ::testing::Test {
 protected:
     explicit MainWindowTest(bool withFakes = true) {
@@ -155,7 +157,9 @@ protected:
         delete MainWindow::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(12345));
-        w = withFakes ? MainWindow::instance(fakes) : MainWindow::instance();
+        if (!withFakes)
+            fakes.standsFor.clear();
+        w = MainWindow::instance(fakes);
         startupCalls = fakes.calls;
         fakes.calls.clear();
     }
@@ -287,6 +291,8 @@ protected:
 
     ScriptedAlerts alerts;
     FakeParts fakes;
+    Workspace& files = fakes.workspace;
+    WebExportOptions& web = fakes.webPages;
     QStringList startupCalls; // what the window called while it opened
     MainWindow* w = nullptr;
 };

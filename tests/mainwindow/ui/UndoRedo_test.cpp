@@ -73,7 +73,7 @@ TEST_F(UndoRedo, EachKindOfEditIsOneStep) {
         {"Clear Unused List", "Clear Unused List", none, menu("OptionsClearUnusedlist")},
         {"the clue window", "Edit Clues", none,
          [this] {
-             ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+             ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
              clues->ClueEF()->setPlainText("A steed");
              clues->NextBtn_Action();
              clues->ClueEF()->setPlainText("A beach");
@@ -372,7 +372,7 @@ TEST_F(UndoRedo, TheClueWindowCancelledAfterASaveIsNoStep) {
     startPuzzle();
     save();
     ASSERT_EQ(undoText(), "Undo Add Word");
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     clues->NextBtn_Action();
     clues->PreviousBtn_Action();
     clues->CancelBtn_Action();
@@ -450,7 +450,7 @@ TEST_F(UndoRedo, ARandomSessionUndoneToItsStartWritesTheSameFile) {
             choose(orders[chance(5)]);
         } else if (op == 6 && g.totalwords > 0) {
             what = "clues";
-            ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+            ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
             clues->ClueEF()->setPlainText(QStringLiteral("Clue %1").arg(i));
             clues->ContinueBtn_Action();
             settle();

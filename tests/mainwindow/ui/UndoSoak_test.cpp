@@ -100,7 +100,7 @@ protected:
         case 6: {
             if (g.totalwords == 0)
                 return "no clue window";
-            ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+            ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
             for (int k = chance(4); k > 0; --k)
                 clues->NextBtn_Action();
             clues->ClueEF()->setPlainText(QStringLiteral("Clue %1").arg(chance(1000)));

@@ -57,7 +57,7 @@ protected:
 
     // The clue window, with `clues` typed for the placed words from the first on, then OK.
     void clueWindowOk(const QStringList& clues) {
-        ClueEntryWnd* window = ClueEntryWnd::open(w, globals(), *w);
+        ClueEntryWnd* window = ClueEntryWnd::open(w, globals(), files, *w);
         for (int k = 0; k < clues.size(); ++k) {
             if (k > 0)
                 window->NextBtn_Action();
@@ -309,7 +309,7 @@ TEST_F(WordsKept, EachEntryOfAWordEnteredTwiceKeepsItsOwnClue) {
     EXPECT_EQ(sorted(placedEntries()), placedOf(expected)) << "each placed copy with its own clue";
 
     // A clue for the copy placed last reaches its entry, and only it.
-    ClueEntryWnd* window = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* window = ClueEntryWnd::open(w, globals(), files, *w);
     for (int k = 0; k < globals().totalwords && (window->AnswerEF()->text() != "DESIGN" ||
                                                   !window->ClueEF()->toPlainText().isEmpty());
          ++k)

@@ -258,7 +258,6 @@ TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {
     EXPECT_FALSE(g.printsolution);
     EXPECT_EQ(g.solution, 0);
     EXPECT_TRUE(g.printpuzzcolour);
-    EXPECT_EQ(g.ButtonPressed, "Cancel");
     EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_TRUE(printedFor.empty());
 }

@@ -192,7 +192,6 @@ TEST_F(CluelessOptionsTest, OptionsWriteAtOnceAndCancelRestoresOnlyTheSwitches) 
     EXPECT_EQ(g.level, 3);
     EXPECT_FALSE(g.printclues);
     EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
-    EXPECT_EQ(g.ButtonPressed, "Cancel");
     EXPECT_TRUE(g.PrintDate);
 }
 

@@ -320,7 +320,6 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         g.instructions = "Old instructions.";
         g.savepuzzletitle = "Saved title";
         g.saveinstructions = "Saved instructions.";
-        g.ButtonPressed = "Cancel";
         g.printborder = false;
         g.PrintDate = true; // left from an earlier print; the box shows it unticked
         CrosswordOptionsWnd* w = open(c.noPeeky);
@@ -343,7 +342,6 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         flushDeletes();
         EXPECT_EQ(printedFor.size(), 1u);
         printedFor.clear();
-        EXPECT_TRUE(g.ButtonPressed.isEmpty());
         EXPECT_EQ(g.wordlisttype, 2);
         EXPECT_EQ(g.Puzzletitle, "  Animals  ");
         EXPECT_EQ(g.instructions, "Find them. Then colour them.");

@@ -298,7 +298,6 @@ TEST_F(FindAWordOptionsTest, CancelPutsBackTheFourSwitchesOnly) {
         EXPECT_FALSE(g.printsolution);
         EXPECT_TRUE(g.printpuzzcolour);
         EXPECT_EQ(g.direction, 1);
-        EXPECT_EQ(g.ButtonPressed, "Cancel");
         EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         EXPECT_TRUE(printedFor.empty());
     }
@@ -323,7 +322,6 @@ TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
             });
         EXPECT_FALSE(exists(circle));
         EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
-        EXPECT_EQ(g.ButtonPressed, "Cancel");
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "printoptions/ui/PrintOptionsFixture.h"
 
+#include "documents/Workspace.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintCFWnd.h"
 #include "printoptions/ui/PrintCluelessWnd.h"
 #include "printoptions/ui/PrintCommWnd.h"
 #include "printoptions/ui/PrintWnd.h"
+#include "webexport/WebExportOptions.h"
 #include "printoptions/ui/PrintNoPeekyWnd.h"
 #include "printoptions/ui/PrintFWnd.h"
 #include "printoptions/ui/PrintCircleWnd.h"
@@ -34,6 +36,8 @@ class OptionsSheetNames : public PrintOptionsFixture {};
 TEST_F(OptionsSheetNames, TheTitleAndInstructionsFieldsAreNamedByTheirPrompts) {
     threeWords();
     QWidget* parent = mainWindow.get();
+    WebExportOptions web;
+    Workspace files;
     const QString title = App::kWordScrambleTitle2();
     const QString instructions = App::kWordScrambleTitle3();
     const struct {
@@ -53,7 +57,8 @@ TEST_F(OptionsSheetNames, TheTitleAndInstructionsFieldsAreNamedByTheirPrompts) {
         {"PrintJumbleWnd", [parent] { PrintJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(), App::kPrintJumble2()},
         {"CartoonJumbleWnd", [parent] { CartoonJumbleWnd::showModal(parent, globals()); }, App::kPrintJumble1(),
          App::kPrintJumble2()},
-        {"PrintHTMLWnd", [parent] { PrintHTMLWnd::showModal(parent, globals()); }, App::kHTML3(), App::kHTML4()},
+        {"PrintHTMLWnd", [parent, &web, &files] { PrintHTMLWnd::showModal(parent, globals(), web, files); }, App::kHTML3(),
+         App::kHTML4()},
     };
     for (const auto& c : cases) {
         bool seen = false;

@@ -92,7 +92,6 @@ TEST_F(PrintClipTest, CopyPutsAPictureOfTheRightSizeOnTheClipboard) {
     g.yzone = 20;
     // The first crossword copy of the run: "x3" on a 25 by 20 grid.
     EXPECT_EQ(copy(openFor(0)), QSize(1590, 1275));
-    EXPECT_EQ(g.cliptemp.size(), QSize(1590, 1275));
 
     g.xzone = 15;
     g.yzone = 10;
@@ -197,7 +196,7 @@ TEST_F(PrintClipTest, ShownAsAWindowModalSheetUntilCopied) {
     // Set QV_KEEP_CLIP_PNG to a file name to keep the picture for looking at.
     const QString keep = qEnvironmentVariable("QV_KEEP_CLIP_PNG");
     if (!keep.isEmpty())
-        g.cliptemp.save(keep);
+        QGuiApplication::clipboard()->image().save(keep);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dictionary/FoundWords.h"
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/SearchWindowScript.h"
+#include "documents/Workspace.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
@@ -87,6 +88,7 @@ protected:
 
     ScriptedAlerts alerts;
     std::vector<QWidget*> printedFor;
+    Workspace files;
     MainWindow* w = nullptr;
 };
 
@@ -265,7 +267,7 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
             shown->reject();
         });
         poll->start(0);
-        AutoWnd::showSheet(w, globals(), *w, *w);
+        AutoWnd::showSheet(w, globals(), files, *w, *w);
         ASSERT_NE(AutoWnd::existing(), nullptr);
         AutoWnd::existing()->DictBtn()->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -155,7 +155,6 @@ TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
         g.printpuzzle = false;
         g.printclues = true;
         g.printpuzzcolour = false;
-        g.ButtonPressed = QStringLiteral("Save");
         WordGameOptionsWnd* w = open(which);
         w->BorderCheck->click();  // border off
         w->SolutionCheck->click();  // solution on, puzzle on
@@ -173,7 +172,6 @@ TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
         EXPECT_EQ(g.printclues, restores) << at;
         EXPECT_TRUE(g.printpuzzcolour) << at;  // never restored
         EXPECT_EQ(g.solution, 0) << at;
-        EXPECT_EQ(g.ButtonPressed, restores ? "Cancel" : "Save") << at;
         EXPECT_TRUE(printedFor.empty());
     }
 }

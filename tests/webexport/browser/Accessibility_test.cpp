@@ -123,9 +123,9 @@ TEST_P(AxeTest, NoViolationsOnAnyPage) {
         makePlainWebPuzzle(g);
     }
     if (texts == AxeTexts::ChosenColours) {
-        g.HTMLTitleHexColor = QStringLiteral("004000");
-        g.HTMLBkgndHexColor = QStringLiteral("000080");
-        g.HTMLTextHexColor = QStringLiteral("FFFFFF");
+        web.HTMLTitleHexColor = QStringLiteral("004000");
+        web.HTMLBkgndHexColor = QStringLiteral("000080");
+        web.HTMLTextHexColor = QStringLiteral("FFFFFF");
     }
     writeAllKinds();
     for (const PageKind& kind : kPageKinds) {
@@ -611,10 +611,10 @@ TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
     const char* pages[] = {"static.html", "staticSol.html", "setc.htm", "setSol.htm", "interactive.html", "interactiveSol.html"};
     makePlainWebPuzzle(g);
     for (const Scheme& s : schemes) {
-        g.HTMLTitleHexColor = QString::fromLatin1(s.title);
-        g.HTMLBkgndHexColor = QString::fromLatin1(s.background);
-        g.HTMLTextHexColor = QString::fromLatin1(s.text);
-        g.printhtmlsol = true;
+        web.HTMLTitleHexColor = QString::fromLatin1(s.title);
+        web.HTMLBkgndHexColor = QString::fromLatin1(s.background);
+        web.HTMLTextHexColor = QString::fromLatin1(s.text);
+        web.printhtmlsol = true;
         writeAllKinds();
         for (const char* file : pages) {
             const QJsonObject reply = BrowserSession::shared().open(
@@ -657,9 +657,9 @@ TEST_F(AccessibilityTest, TheFocusShowsOnTheBackgroundChosen) {
     } pages[] = {{"static.html", ""}, {"setc.htm", ""}, {"interactive.html", ""}, {"twoframe.html", "BottomFrame"}};
     makePlainWebPuzzle(g);
     for (const char* background : {"000080", "FFFFFF"}) {
-        g.HTMLTitleHexColor = QString::fromLatin1(background);
-        g.HTMLBkgndHexColor = QString::fromLatin1(background);
-        g.HTMLTextHexColor = QStringLiteral("808080");
+        web.HTMLTitleHexColor = QString::fromLatin1(background);
+        web.HTMLBkgndHexColor = QString::fromLatin1(background);
+        web.HTMLTextHexColor = QStringLiteral("808080");
         writeAllKinds();
         for (const auto& [file, frame] : pages) {
             const QJsonObject reply = BrowserSession::shared().open(request(
@@ -918,7 +918,7 @@ TEST_F(AccessibilityTest, OnAPhoneATapOnASquareBringsUpTheKeyboard) {
 // narrowest phone too.
 TEST_F(AccessibilityTest, OnAPhoneEveryTargetIsLargeEnoughAndEveryNumberReadable) {
     makePlainWebPuzzle(g);
-    g.printhtmlsol = true;
+    web.printhtmlsol = true;
     writeAllKinds();
     const QString openClue = QStringLiteral("ShowClue(%1,%2,%3); true").arg(g.aq(1)).arg(g.listy(g.acl(1)) - 1).arg(g.listx(g.acl(1)) - 1);
     const struct {

@@ -30,19 +30,19 @@ protected:
     void writeAllKinds() {
         dialogs.choose(path(QStringLiteral("static.html")));
         dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML(globals());
+        ExportHTML(globals(), web, files);
         dialogs.choose(path(QStringLiteral("set.htm")));
         dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable(globals());
-        g.printhtmlsol = true;
+        ExportHTMLPlayable(globals(), web, files);
+        web.printhtmlsol = true;
         dialogs.choose(path(QStringLiteral("interactive.html")));
         dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(globals(), kInteractiveWebPage);
-        g.printhtmlsol = false;
+        startWebExport(globals(), web, files, kInteractiveWebPage);
+        web.printhtmlsol = false;
         dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(globals(), kPlayableWebPage);
+        startWebExport(globals(), web, files, kPlayableWebPage);
         dialogs.choose(path(QStringLiteral("template.html")));
-        startWebExport(globals(), kPlayableWebPageTemplate);
+        startWebExport(globals(), web, files, kPlayableWebPageTemplate);
         ASSERT_TRUE(alerts.shown.empty());
         for (const char* file : {"static.html", "staticSol.html", "setmain.htm", "setSol.htm", "interactive.html",
                                  "interactiveSol.html", "twoframe.html", "template.html"})

@@ -215,7 +215,7 @@ protected:
     QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox, bool keyboard = false,
                      bool halves = false) {
         dialogs.choose(path(chosen));
-        ExportHTMLPlayable(globals());
+        ExportHTMLPlayable(globals(), web, files);
         const QString base = playableBaseName(chosen);
         QJsonObject config;
         config[QStringLiteral("typed")] = QJsonArray::fromStringList(typed);
@@ -276,7 +276,7 @@ TEST_F(BrowserTest, PagesPlayAndShowHostileTextsAsText) {
     const QString frameset = writeSet(QStringLiteral("a'b\"c<i>&é.htm"), typedLetters, 1, 2);
     dialogs.choose(path(QStringLiteral("static.html")));
     dialogs.choose(path(QStringLiteral("staticSol.html")));
-    ExportHTML(globals());
+    ExportHTML(globals(), web, files);
     ASSERT_TRUE(alerts.shown.empty());
     // The set's own solution page was not asked for above; write it beside the others.
     ASSERT_TRUE(writePage(path(QStringLiteral("setSol.htm")), playableSolutionPage(g)));
@@ -392,7 +392,7 @@ protected:
             alerts.answer(AlertButton::Action);
             dialogs.choose(path(picture));
         }
-        EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written);
+        EXPECT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::Written);
         inject(file, QStringLiteral("</body>"),
                QString(QString::fromUtf8(kTestInsert) + QString::fromUtf8(kInteractiveDriver))
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
@@ -605,8 +605,8 @@ protected:
                                     bool* pwned = nullptr) {
         const QString file = path(QStringLiteral("twoframe.html"));
         dialogs.choose(file);
-        g.printhtmlsol = false;
-        startWebExport(globals(), htmltype);
+        web.printhtmlsol = false;
+        startWebExport(globals(), web, files, htmltype);
         inject(file, QStringLiteral("<!--<body>Foobar"),
                QString(QString::fromUtf8(kTestInsert) + QString::fromUtf8(kTwoFrameDriver))
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
@@ -952,11 +952,11 @@ TEST_F(BrowserTest, EveryPictureTheSetNamesLoadsAndALongClueWraps) {
         inject(path(QString::fromLatin1(page)), QStringLiteral("</HEAD>"), QString::fromUtf8(kPageProbe));
     dialogs.choose(path(QStringLiteral("static.html")));
     dialogs.choose(path(QStringLiteral("staticSol.html")));
-    ExportHTML(globals());
+    ExportHTML(globals(), web, files);
     inject(path(QStringLiteral("static.html")), QStringLiteral("</HEAD>"), QString::fromUtf8(kPageProbe));
     ASSERT_TRUE(alerts.shown.empty());
     dialogs.choose(path(QStringLiteral("interactive.html")));
-    ASSERT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written);
+    ASSERT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::Written);
     inject(path(QStringLiteral("interactive.html")), QStringLiteral("</body>"), QString::fromUtf8(kPageProbe));
 
     // The set is read once played and once the feedback page, loaded anew, has said what its

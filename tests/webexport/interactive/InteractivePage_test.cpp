@@ -29,15 +29,15 @@ protected:
 TEST_F(InteractivePageTest, SmallCrosswordMatchesGolden) {
     makePlainWebPuzzle(g);
     dialogs.choose(path(QStringLiteral("page.html")));
-    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written);
+    EXPECT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::Written);
     ASSERT_TRUE(alerts.shown.empty());
     expectGolden(read(QStringLiteral("page.html")), QStringLiteral("interactive.html"));
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].prompt, QStringLiteral("Choose a location to save your Web Page"));
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("WebPage.html"));
     EXPECT_EQ(dialogs.saved[0].title, QStringLiteral("Export As Web Page"));
-    EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
-    EXPECT_TRUE(g.showhtmlclues);
+    EXPECT_EQ(files.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_TRUE(web.showhtmlclues);
 }
 
 TEST_F(InteractivePageTest, DataArraysAndGridOfTheCatExample) {
@@ -112,15 +112,15 @@ TEST_F(InteractivePageTest, HostileTextsLandAsTextAndStrings) {
 
 TEST_F(InteractivePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     g.worksheet = PuzzleKind::NoPeekyCrossword;
-    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
     g.worksheet = PuzzleKind::StandardCrossword;
-    EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::NotWritten);
     EXPECT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(InteractivePageTest, PictureIsSavedBesideThePageWhenAskedFor) {
         dialogs.choose(page);
         const QString picture = QString::fromUtf8(c.pictureFile);
         dialogs.choose(picture.isEmpty() ? QString() : path(picture));
-        EXPECT_EQ(ExportHTMLP4(globals()), WebPageOutcome::Written) << c.name;
+        EXPECT_EQ(ExportHTMLP4(globals(), web, files), WebPageOutcome::Written) << c.name;
         ASSERT_EQ(alerts.shown.size(), 1u) << c.name;
         EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Web Page Save Request"));
         const QByteArray written = fileBytes(page);
@@ -165,15 +165,15 @@ TEST_F(InteractivePageTest, PictureIsSavedBesideThePageWhenAskedFor) {
 
 TEST_F(InteractivePageTest, FailedPageShowsTheAlertAndNoSolutionFollows) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
-    g.htmltype = kInteractiveWebPage;
+    files.currentdir = QStringLiteral("/before");
+    web.htmltype = kInteractiveWebPage;
     dialogs.choose(path(QStringLiteral("missing/page.html")));
     dialogs.choose(path(QStringLiteral("sol.html")));
-    startWebExport(globals(), kInteractiveWebPage);
+    startWebExport(globals(), web, files, kInteractiveWebPage);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(dialogs.saved.size(), 1u);
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -187,13 +187,13 @@ TEST_F(InteractivePageTest, SolutionFollowsAWrittenOrCancelledPage) {
     const Case cases[] = {{"written", true, true, 2}, {"cancelled", false, true, 2}, {"switch off", true, false, 1}};
     for (const Case& c : cases) {
         makePlainWebPuzzle(g);
-        g.printhtmlsol = c.solutionSwitch;
+        web.printhtmlsol = c.solutionSwitch;
         dialogs.saved.clear();
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         dialogs.choose(c.pageChosen ? path(QStringLiteral("page.html")) : QString());
         dialogs.choose(path(QStringLiteral("sol.html")));
-        startWebExport(globals(), kInteractiveWebPage);
+        startWebExport(globals(), web, files, kInteractiveWebPage);
         dialogs.script.clear();
         EXPECT_EQ(static_cast<int>(dialogs.saved.size()), c.dialogs) << c.name;
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("page.html"))), c.pageChosen) << c.name;

@@ -14,16 +14,16 @@ TEST_F(SolutionPageTest, SmallCrosswordMatchesGolden) {
     makePlainWebPuzzle(g);
     g.savepuzzletitle = QString();
     g.Puzzletitle = QStringLiteral("Web Crossword");
-    g.HTMLTextHexColor = QStringLiteral("112233");
+    web.HTMLTextHexColor = QStringLiteral("112233");
     dialogs.choose(path(QStringLiteral("sol.html")));
-    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Written);
+    EXPECT_EQ(ExportHTMLP2Solution(globals(), web, files), WebPageOutcome::Written);
     ASSERT_TRUE(alerts.shown.empty());
     expectGolden(read(QStringLiteral("sol.html")), QStringLiteral("interactive-solution.html"));
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].prompt, QStringLiteral("Choose a location to save your Web Page SOLUTION."));
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("PlayableWebSol.html"));
     EXPECT_EQ(dialogs.saved[0].title, QStringLiteral("List Web Page"));
-    EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(files.currentdir, QFileInfo(dir.path()).absoluteFilePath());
 }
 
 TEST_F(SolutionPageTest, HeadingPrefersTheCrosswordsOwnTitle) {
@@ -42,7 +42,7 @@ TEST_F(SolutionPageTest, HeadingPrefersTheCrosswordsOwnTitle) {
         g.savepuzzletitle = QString::fromUtf8(c.saved);
         g.Puzzletitle = QString::fromUtf8(c.options);
         g.cluenum();
-        EXPECT_TRUE(webSolutionPage(g).bytes().contains(c.line)) << c.line;
+        EXPECT_TRUE(webSolutionPage(g, web).bytes().contains(c.line)) << c.line;
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(SolutionPageTest, NumbersTheCurrentGridWhateverTheTablesHeld) {
     g.acl(1) = 2;
     g.dc = 0;
     dialogs.choose(path(QStringLiteral("sol.html")));
-    ASSERT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Written);
+    ASSERT_EQ(ExportHTMLP2Solution(globals(), web, files), WebPageOutcome::Written);
     const QByteArray page = read(QStringLiteral("sol.html"));
     EXPECT_TRUE(page.contains(">1.  &nbsp;</TD><TD><FONT COLOR=#000000> CAT</TD>"));
     EXPECT_TRUE(page.contains(">2.  &nbsp;</TD><TD><FONT COLOR=#000000> ANT</TD>"));
@@ -64,22 +64,22 @@ TEST_F(SolutionPageTest, NumbersTheCurrentGridWhateverTheTablesHeld) {
 
 TEST_F(SolutionPageTest, CancelWritesNothingAndKeepsTheFolder) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
-    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::NotWritten);
+    files.currentdir = QStringLiteral("/before");
+    EXPECT_EQ(ExportHTMLP2Solution(globals(), web, files), WebPageOutcome::NotWritten);
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(SolutionPageTest, UnwritablePageIsReportedAndKeepsTheFolder) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     dialogs.choose(path(QStringLiteral("missing/sol.html")));
-    EXPECT_EQ(ExportHTMLP2Solution(globals()), WebPageOutcome::Failed);
+    EXPECT_EQ(ExportHTMLP2Solution(globals(), web, files), WebPageOutcome::Failed);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(SolutionPageTest, HostileTitleAndAnswersStayText) {
     makeHostileWebPuzzle(g);
     g.list(1) = QStringLiteral("<b>&");
     g.cluenum();
-    const QByteArray page = webSolutionPage(g).bytes();
+    const QByteArray page = webSolutionPage(g, web).bytes();
     EXPECT_FALSE(page.toLower().contains("<img"));
     EXPECT_FALSE(page.toLower().contains("</script"));
     EXPECT_TRUE(page.contains("> &lt;b&gt;&amp;</TD>"));

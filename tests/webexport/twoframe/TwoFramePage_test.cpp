@@ -51,16 +51,16 @@ TEST_F(TwoFramePageTest, PagesMatchGolden) {
     for (const Case& c : {Case{"twoframe.html", kPlayableWebPage}, Case{"twoframe-template.html", kPlayableWebPageTemplate}}) {
         makePlainWebPuzzle(g);
         g.author = QStringLiteral("Ann Author");
-        g.printhtmlsol = false;
+        web.printhtmlsol = false;
         dialogs.choose(path(QString::fromLatin1(c.golden)));
-        startWebExport(globals(), c.htmltype);
+        startWebExport(globals(), web, files, c.htmltype);
         ASSERT_TRUE(alerts.shown.empty());
         expectGolden(read(QString::fromLatin1(c.golden)), QString::fromLatin1(c.golden));
         ASSERT_EQ(dialogs.saved.size(), 1u);
         EXPECT_EQ(dialogs.saved[0].prompt, QStringLiteral("Choose a location to save your Web Page"));
         EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("PlayableWebPage.html"));
         EXPECT_EQ(dialogs.saved[0].title, QStringLiteral("Export As Playable Web Page"));
-        EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_EQ(files.currentdir, QFileInfo(dir.path()).absoluteFilePath());
         dialogs.saved.clear();
     }
 }
@@ -68,15 +68,15 @@ TEST_F(TwoFramePageTest, PagesMatchGolden) {
 TEST_F(TwoFramePageTest, TemplateIsTheSameWhateverTheOptionsHold) {
     makePlainWebPuzzle(g);
     g.cluenum();
-    const QByteArray first = twoFramePage(g, webClueTexts(g), TwoFrameVariant::Template).bytes();
+    const QByteArray first = twoFramePage(g, web, webClueTexts(g), TwoFrameVariant::Template).bytes();
     g.Puzzletitle = QStringLiteral("Other");
     g.savepuzzletitle = QStringLiteral("Saved");
     g.instructions = QStringLiteral("Other instructions");
     g.author = QStringLiteral("Someone");
-    g.HTMLTitleHexColor = QStringLiteral("123456");
-    g.HTMLBkgndHexColor = QStringLiteral("654321");
+    web.HTMLTitleHexColor = QStringLiteral("123456");
+    web.HTMLBkgndHexColor = QStringLiteral("654321");
     g.answerlength = false;
-    EXPECT_EQ(twoFramePage(g, webClueTexts(g), TwoFrameVariant::Template).bytes(), first);
+    EXPECT_EQ(twoFramePage(g, web, webClueTexts(g), TwoFrameVariant::Template).bytes(), first);
     EXPECT_TRUE(first.contains("My Title"));
     EXPECT_TRUE(first.contains("&copy;Page template by Quorvane. Loading..."));
 }
@@ -87,31 +87,31 @@ TEST_F(TwoFramePageTest, HostileTextsAreEscapedForWhereTheyLand) {
     g.savepuzzletitle = hostileText();
     g.cluenum();
     for (TwoFrameVariant v : {TwoFrameVariant::Options, TwoFrameVariant::Template}) {
-        const QByteArray page = twoFramePage(g, webClueTexts(g), v).bytes();
+        const QByteArray page = twoFramePage(g, web, webClueTexts(g), v).bytes();
         EXPECT_EQ(page.count("</script>"), 1);
         EXPECT_FALSE(page.toLower().contains("<img"));
         EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
     }
-    const QByteArray page = twoFramePage(g, webClueTexts(g), TwoFrameVariant::Options).bytes();
+    const QByteArray page = twoFramePage(g, web, webClueTexts(g), TwoFrameVariant::Options).bytes();
     EXPECT_TRUE(page.contains("content= \"Created by &quot;&gt;&lt;script&gt;x&lt;/script&gt;\""));
     EXPECT_TRUE(page.contains("var ExerciseTitle = '&lt;/script&gt;&lt;img src=x onerror=top.postMessage(&#39;PWNED&#39;,&#39;*&#39;)&gt;"));
 }
 
 TEST_F(TwoFramePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
-    g.currentdir = QStringLiteral("/before");
+    files.currentdir = QStringLiteral("/before");
     g.worksheet = PuzzleKind::NoPeekyCrossword;
-    EXPECT_EQ(ExportHTMLP2(globals()), WebPageOutcome::NotWritten);
-    EXPECT_EQ(ExportHTMLP5(globals()), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP2(globals(), web, files), WebPageOutcome::NotWritten);
+    EXPECT_EQ(ExportHTMLP5(globals(), web, files), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
     g.worksheet = PuzzleKind::StandardCrossword;
-    EXPECT_EQ(ExportHTMLP2(globals()), WebPageOutcome::NotWritten);
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(ExportHTMLP2(globals(), web, files), WebPageOutcome::NotWritten);
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     dialogs.choose(path(QStringLiteral("missing/p.html")));
-    EXPECT_EQ(ExportHTMLP5(globals()), WebPageOutcome::Failed);
+    EXPECT_EQ(ExportHTMLP5(globals(), web, files), WebPageOutcome::Failed);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
-    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_EQ(files.currentdir, QStringLiteral("/before"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
 #include "controls/ui/ColourSwatch.h"
+#include "documents/Workspace.h"
+#include "webexport/WebExportOptions.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "controls/ui/SelectAllField.h"
@@ -44,7 +46,7 @@ protected:
     }
     ~PrintHTMLWndTest() override {
         if (PrintHTMLWnd::exists())
-            PrintHTMLWnd::instanceOn(mainWindow.get(), globals())->close();
+            PrintHTMLWnd::instanceOn(mainWindow.get(), globals(), web, files)->close();
         flushDeletes();
         mainWindow.reset();
     }
@@ -52,7 +54,7 @@ protected:
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     PrintHTMLWnd* open() {
-        PrintHTMLWnd* w = PrintHTMLWnd::instanceOn(mainWindow.get(), globals());
+        PrintHTMLWnd* w = PrintHTMLWnd::instanceOn(mainWindow.get(), globals(), web, files);
         w->Event_Open();
         return w;
     }
@@ -61,15 +63,17 @@ protected:
     void whileShown(int htmltype, const std::function<void(PrintHTMLWnd*)>& act) {
         QTimer::singleShot(0, [&] {
             ASSERT_TRUE(PrintHTMLWnd::exists());
-            act(PrintHTMLWnd::instanceOn(mainWindow.get(), globals()));
+            act(PrintHTMLWnd::instanceOn(mainWindow.get(), globals(), web, files));
         });
-        exportWebPage(globals(), htmltype, mainWindow.get());
+        exportWebPage(globals(), web, files, htmltype, mainWindow.get());
         flushDeletes();
     }
 
     ScriptedAlerts alerts;
     ScriptedFileDialogs dialogs;
     ScriptedColourChooser colours;
+    WebExportOptions web;
+    Workspace files;
     std::unique_ptr<QWidget> mainWindow;
 };
 
@@ -118,15 +122,15 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
          QStringLiteral("Zoo")},
     };
     for (const OpeningCase& c : cases) {
-        g.HTMLTitleColor = c.title;
-        g.HTMLBkgndColor = c.background;
-        g.HTMLTextColor = c.text;
-        g.HTMLTitleHexColor = QStringLiteral("kept");
+        web.HTMLTitleColor = c.title;
+        web.HTMLBkgndColor = c.background;
+        web.HTMLTextColor = c.text;
+        web.HTMLTitleHexColor = QStringLiteral("kept");
         g.Puzzletitle = c.puzzletitle;
         g.answerlength = c.answerlength;
         g.instructions = QStringLiteral("The puzzle's own");
         g.wordlisttype = 3;
-        g.printhtmlsol = false;
+        web.printhtmlsol = false;
         PrintHTMLWnd* w = open();
         EXPECT_EQ(w->Rectangle9->fillColour(), c.swatchTitle) << c.what;
         EXPECT_EQ(w->Rectangle3->fillColour(), c.swatchTitle) << c.what;
@@ -134,7 +138,7 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
         EXPECT_EQ(w->Rectangle5->fillColour(), c.swatchBackground) << c.what;
         EXPECT_EQ(w->Rectangle2->fillColour(), c.swatchText) << c.what;
         EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), c.swatchText) << c.what;
-        EXPECT_EQ(g.HTMLTitleHexColor, c.hexTitle) << c.what;
+        EXPECT_EQ(web.HTMLTitleHexColor, c.hexTitle) << c.what;
         EXPECT_EQ(w->TitleField->text(), c.shownTitle) << c.what;
         EXPECT_EQ(g.Puzzletitle, c.shownTitle) << c.what;
         EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kHTMLTitleInstructions()) << c.what;
@@ -144,7 +148,7 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
         EXPECT_EQ(w->AnswerLenBox->isChecked(), c.answerlength) << c.what;
         // Print Solution always opens ticked, without writing the switch.
         EXPECT_TRUE(w->PrintHTMLSolCB->isChecked()) << c.what;
-        EXPECT_FALSE(g.printhtmlsol) << c.what;
+        EXPECT_FALSE(web.printhtmlsol) << c.what;
         w->close();
         flushDeletes();
     }
@@ -152,7 +156,7 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
 
 TEST_F(PrintHTMLWndTest, ControlsThePageDoesNotReadAreDisabled) {
     for (int htmltype : {kStaticWebPage, kPlayableWebPageSet}) {
-        g.htmltype = htmltype;
+        web.htmltype = htmltype;
         PrintHTMLWnd* w = open();
         EXPECT_EQ(w->PrintHTMLSolCB->isEnabled(), htmltype == kStaticWebPage) << htmltype;
         for (QWidget* c : std::initializer_list<QWidget*>{w->TitleField, w->InstructionsArea, w->StandardCluesBtn, w->AnagramCluesBtn,
@@ -176,7 +180,7 @@ TEST_F(PrintHTMLWndTest, ClueStylesWriteAtOnceAndUntickTheAnswerLength) {
     EXPECT_EQ(g.wordlisttype, 1);
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     w->PrintHTMLSolCB->click();
-    EXPECT_FALSE(g.printhtmlsol);
+    EXPECT_FALSE(web.printhtmlsol);
     w->AnswerLenBox->click();
     EXPECT_TRUE(g.answerlength);
 }
@@ -194,14 +198,14 @@ TEST_F(PrintHTMLWndTest, ColourPicksWriteTheirStringAtOnce) {
     EXPECT_EQ(colours.prompts[1], QStringLiteral("Select a Color for your puzzle BACKGROUND"));
     EXPECT_EQ(colours.prompts[2], QStringLiteral("Select a Color for your puzzle TEXT"));
     EXPECT_EQ(colours.starts[0], QColor(190, 190, 190));
-    EXPECT_EQ(g.HTMLTitleHexColor, QStringLiteral("0A00FF"));
+    EXPECT_EQ(web.HTMLTitleHexColor, QStringLiteral("0A00FF"));
     EXPECT_EQ(w->Rectangle4->fillColour(), QColor(10, 0, 255));
-    EXPECT_EQ(g.HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(web.HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
     EXPECT_EQ(w->Rectangle5->fillColour(), QColor(Qt::white));
-    EXPECT_EQ(g.HTMLTextHexColor, QStringLiteral("008001"));
+    EXPECT_EQ(web.HTMLTextHexColor, QStringLiteral("008001"));
     EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), QColor(0, 128, 1));
     // The colours themselves are written by OK only.
-    EXPECT_EQ(g.HTMLTitleColor, QColor(190, 190, 190));
+    EXPECT_EQ(web.HTMLTitleColor, QColor(190, 190, 190));
 }
 
 // A teacher without a mouse reaches each colour with the Tab key, picks it with the space bar,
@@ -211,11 +215,11 @@ TEST_F(PrintHTMLWndTest, EachColourIsReachedAndPickedFromTheKeyboard) {
         const char* swatch;
         const char* name;
         const char* prompt;
-        QString Globals::*hex;
+        QString WebExportOptions::*hex;
     } cases[] = {
-        {"Rectangle9", "Title Bar", "Select a Color for your puzzle TITLE BAR", &Globals::HTMLTitleHexColor},
-        {"Rectangle1", "Background", "Select a Color for your puzzle BACKGROUND", &Globals::HTMLBkgndHexColor},
-        {"Rectangle2", "Text", "Select a Color for your puzzle TEXT", &Globals::HTMLTextHexColor},
+        {"Rectangle9", "Title Bar", "Select a Color for your puzzle TITLE BAR", &WebExportOptions::HTMLTitleHexColor},
+        {"Rectangle1", "Background", "Select a Color for your puzzle BACKGROUND", &WebExportOptions::HTMLBkgndHexColor},
+        {"Rectangle2", "Text", "Select a Color for your puzzle TEXT", &WebExportOptions::HTMLTextHexColor},
     };
     whileShown(kPlayableWebPage, [&](PrintHTMLWnd* w) {
         w->TitleField->setFocus();
@@ -234,7 +238,7 @@ TEST_F(PrintHTMLWndTest, EachColourIsReachedAndPickedFromTheKeyboard) {
             QTest::keyClick(swatch, Qt::Key_Space);
             ASSERT_EQ(colours.prompts.size(), 1u) << c.swatch;
             EXPECT_EQ(colours.prompts[0], QString::fromLatin1(c.prompt));
-            EXPECT_EQ(g.*c.hex, QStringLiteral("0A00FF")) << c.swatch;
+            EXPECT_EQ(web.*c.hex, QStringLiteral("0A00FF")) << c.swatch;
             EXPECT_TRUE(w->isVisible()) << c.swatch;
         }
         w->CancelBtn->click();
@@ -262,15 +266,14 @@ TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {
             w->OKBtn->click();
         });
         EXPECT_FALSE(PrintHTMLWnd::exists());
-        EXPECT_EQ(g.htmltype, c.htmltype);
+        EXPECT_EQ(web.htmltype, c.htmltype);
         EXPECT_EQ(g.wordlisttype, 2);
         EXPECT_EQ(g.Puzzletitle, QStringLiteral("Tom's \"zoo\""));
         EXPECT_EQ(g.instructions, QStringLiteral("Line one it-s line two three four"));
-        EXPECT_FALSE(g.printhtmlsol);
+        EXPECT_FALSE(web.printhtmlsol);
         EXPECT_FALSE(g.answerlength);
-        EXPECT_EQ(g.HTMLTitleColor, QColor(10, 0, 255));
-        EXPECT_EQ(g.HTMLBkgndColor, QColor(Qt::white));
-        EXPECT_TRUE(g.ButtonPressed.isEmpty());
+        EXPECT_EQ(web.HTMLTitleColor, QColor(10, 0, 255));
+        EXPECT_EQ(web.HTMLBkgndColor, QColor(Qt::white));
         // The export asked for its file once the window had gone.
         ASSERT_EQ(dialogs.saved.size(), 1u) << c.htmltype;
         EXPECT_EQ(dialogs.saved[0].title, QString::fromLatin1(c.dialogTitle));
@@ -319,7 +322,6 @@ TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
         g.printclues = true;
         g.printsolution = false;
         g.worksheet = PuzzleKind::StandardCrossword;
-        g.ButtonPressed.clear();
         whileShown(kStaticWebPage, [&](PrintHTMLWnd* w) {
             g.printpuzzle = false;
             g.printborder = true;
@@ -337,7 +339,6 @@ TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
         EXPECT_EQ(g.wordlisttype, 3) << c.how;
         EXPECT_EQ(g.printpuzzle, c.cancel) << c.how;
         EXPECT_EQ(g.printborder, !c.cancel) << c.how;
-        EXPECT_EQ(g.ButtonPressed, c.cancel ? QStringLiteral("Cancel") : QString()) << c.how;
     }
 }
 
@@ -353,18 +354,19 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
         {"another puzzle kind", 5, 2, "Error Alert", "Web Page Exports are only available for Standard Crossword Puzzles.\n"},
         {"no word in another kind", 5, 0, "Quorvane Error", "There is no crossword puzzle to export."},
     };
-    for (void (*command)(Globals&, QWidget*) : {&exportStaticWebPage, &exportPlayableWebPageSet}) {
+    for (void (*command)(Globals&, WebExportOptions&, Workspace&, QWidget*) :
+         {&exportStaticWebPage, &exportPlayableWebPageSet}) {
         for (const Case& c : cases) {
             alerts.shown.clear();
             g.worksheet = kindFromCode(c.worksheet);
             g.totalwords = c.totalwords;
-            g.htmltype = 7;
-            command(globals(), mainWindow.get());
+            web.htmltype = 7;
+            command(globals(), web, files, mainWindow.get());
             EXPECT_FALSE(PrintHTMLWnd::exists()) << c.what;
             ASSERT_EQ(alerts.shown.size(), 1u) << c.what;
             EXPECT_EQ(alerts.shown[0].message, QString::fromLatin1(c.alert)) << c.what;
             EXPECT_EQ(alerts.shown[0].explanation, QString::fromLatin1(c.explanation)) << c.what;
-            EXPECT_EQ(g.htmltype, 7) << c.what;
+            EXPECT_EQ(web.htmltype, 7) << c.what;
         }
     }
     g.worksheet = PuzzleKind::StandardCrossword;
@@ -374,13 +376,13 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
     QTimer::singleShot(0, [&] {
         opened = PrintHTMLWnd::exists();
         if (opened)
-            PrintHTMLWnd::instanceOn(mainWindow.get(), globals())->CancelBtn->click();
+            PrintHTMLWnd::instanceOn(mainWindow.get(), globals(), web, files)->CancelBtn->click();
     });
-    exportPlayableWebPageSet(globals(), mainWindow.get());
+    exportPlayableWebPageSet(globals(), web, files, mainWindow.get());
     flushDeletes();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(alerts.shown.empty());
-    EXPECT_EQ(g.htmltype, kPlayableWebPageSet);
+    EXPECT_EQ(web.htmltype, kPlayableWebPageSet);
 }
 
 TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
@@ -395,7 +397,7 @@ TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
                                     QStringLiteral("Playable Web Page Template...")}));
     // A number without a row of its own is no kind.
     EXPECT_FALSE(webPageKindAvailable(9));
-    exportWebPage(globals(), 9, mainWindow.get());
+    exportWebPage(globals(), web, files, 9, mainWindow.get());
     EXPECT_FALSE(PrintHTMLWnd::exists());
     EXPECT_TRUE(alerts.shown.empty());
 }

@@ -46,15 +46,15 @@ protected:
     // then closes it.
     QString webTitle(const std::function<void(PrintHTMLWnd*)>& act) {
         QString shown;
-        whileShown([&] { exportWebPage(globals(), kPlayableWebPage, w); },
+        whileShown([&] { exportWebPage(globals(), web, files, kPlayableWebPage, w); },
                    [&] {
                        if (!PrintHTMLWnd::exists()) {
                            ADD_FAILURE() << "the web page options window did not open";
                            return;
                        }
-                       PrintHTMLWnd* web = PrintHTMLWnd::instanceOn(w, globals());
-                       shown = web->TitleField->text();
-                       act(web);
+                       PrintHTMLWnd* sheet = PrintHTMLWnd::instanceOn(w, globals(), web, files);
+                       shown = sheet->TitleField->text();
+                       act(sheet);
                    });
         return shown;
     }

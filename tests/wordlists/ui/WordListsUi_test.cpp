@@ -1,4 +1,5 @@
 #include "wordlists/ui/DeleteWnd.h"
+#include "documents/Workspace.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
@@ -54,6 +55,13 @@ protected:
         return out;
     }
 
+    // The window outlives each test, and a clue entry window on it keeps the files it was
+    // given: they live as long.
+    static Workspace& sessionFiles() {
+        static Workspace files;
+        return files;
+    }
+    Workspace& files = sessionFiles();
     MainWindow* w = nullptr;
     test::ScriptedAlerts alerts;
 };
@@ -233,7 +241,7 @@ TEST(RowColours, FollowTheAppearanceAndParity) {
 // The clue window's fields have no text of their own: a screen reader names each by its label.
 TEST_F(WordListsUi, ClueEntryFieldsAreNamedByTheirLabels) {
     type(QStringLiteral("house"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     EXPECT_EQ(test::spokenName(clues->ClueNumEF()), QStringLiteral("Clue #:"));
     EXPECT_EQ(test::spokenName(clues->AnswerEF()), QStringLiteral("Answer:"));
     EXPECT_EQ(test::spokenName(clues->ClueEF()), QStringLiteral("Clue:"));
@@ -243,7 +251,7 @@ TEST_F(WordListsUi, ClueEntryFieldsAreNamedByTheirLabels) {
 TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     QPlainTextEdit* area = clues->ClueEF();
     EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("1 of %1").arg(globals().totalwords));
     area->setFocus();
@@ -269,9 +277,9 @@ TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
 
 TEST_F(WordListsUi, OpeningClueEntryAgainReplacesTheOpenWindow) {
     type(QStringLiteral("house"));
-    QPointer<ClueEntryWnd> first = ClueEntryWnd::open(w, globals(), *w);
+    QPointer<ClueEntryWnd> first = ClueEntryWnd::open(w, globals(), files, *w);
     EXPECT_EQ(ClueEntryWnd::existing(), first.data());
-    ClueEntryWnd* second = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* second = ClueEntryWnd::open(w, globals(), files, *w);
     EXPECT_NE(second, first.data());
     EXPECT_EQ(ClueEntryWnd::existing(), second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -286,7 +294,7 @@ TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
     globals().clist(2) = QString(1200, u'b'); // a longer clue from a file is shown whole
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     QPlainTextEdit* area = clues->ClueEF();
     auto is = [area](const QString& text) { return area->toPlainText() == text; };
     area->setFocus();
@@ -317,7 +325,7 @@ TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
     const std::vector<test::TwoHalfLimitCase> cases = test::twoHalfLimitCases(1000);
     type(QStringLiteral("house"));
     for (const auto& c : cases) {
-        ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+        ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
         QPlainTextEdit* area = clues->ClueEF();
         area->setFocus();
         area->clear();
@@ -334,7 +342,7 @@ TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
 
 TEST_F(WordListsUi, TheClueEntryWindowShowsItsTextsWhole) {
     type(QStringLiteral("house"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), *w);
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, globals(), files, *w);
     // The design's 12-point texts are 12 pixels high, the clue area's system font too.
     EXPECT_EQ(clues->findChild<QLabel*>("StaticText2")->font().pixelSize(), 12);
     EXPECT_EQ(clues->findChild<QLabel*>("StaticText6")->font().pixelSize(), 12);

@@ -976,14 +976,14 @@ Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 5 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/KindPrintSetUp.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Error de impresión</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 3 more.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
             <translation>Todavía no hay ningún pasatiempo que imprimir.</translation>
         </message>
         <message>
@@ -1088,14 +1088,14 @@ Used in model/RemoveRelocate.cpp.</extracomment>
             <source>Word Selection Error</source>
             <comment>kWordJumbleError</comment>
             <extracomment>Key App.kWordJumbleError.
-Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/ui/JumbleOptionsWnd.cpp.</extracomment>
             <translation>Error al elegir la palabra</translation>
         </message>
         <message>
             <source>Select another word to Jumble. There are insufficient letters to create the puzzle.</source>
             <comment>kWordJumbleError1</comment>
             <extracomment>Key App.kWordJumbleError1.
-Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/ui/JumbleOptionsWnd.cpp.</extracomment>
             <translation>Elige otra palabra para revolver. No hay letras suficientes para crear el pasatiempo.</translation>
         </message>
         <message>
@@ -1200,14 +1200,14 @@ Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
             <source>Puzzle Error</source>
             <comment>kCurrentEntryError</comment>
             <extracomment>Key App.kCurrentEntryError.
-Used in dialogs/ui/CurrentWnd.cpp, render/games/CodeWords.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in dialogs/PrintedKind.cpp, dialogs/ui/CurrentWnd.cpp, render/games/CodeWords.cpp.</extracomment>
             <translation>Error del pasatiempo</translation>
         </message>
         <message>
             <source>No current puzzle to use. Create a puzzle or use the Dictionary to create one.</source>
             <comment>kCurrentEntryError1</comment>
             <extracomment>Key App.kCurrentEntryError1.
-Used in dialogs/ui/CurrentWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in dialogs/PrintedKind.cpp, dialogs/ui/CurrentWnd.cpp.</extracomment>
             <translation>No hay ningún pasatiempo actual. Crea uno o usa el diccionario para crearlo.</translation>
         </message>
         <message>
@@ -4539,7 +4539,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/KindPrintSetUp.cpp, printoptions/MissingClues.cpp and 2 more.</extracomment>
             <translation>Palabras excluidas</translation>
         </message>
         <message>

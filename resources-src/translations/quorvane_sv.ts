@@ -975,14 +975,14 @@ Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 5 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/KindPrintSetUp.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Utskriftsfel</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 3 more.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
             <translation>Det finns inget pussel att skriva ut än.</translation>
         </message>
         <message>
@@ -1087,14 +1087,14 @@ Used in model/RemoveRelocate.cpp.</extracomment>
             <source>Word Selection Error</source>
             <comment>kWordJumbleError</comment>
             <extracomment>Key App.kWordJumbleError.
-Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/ui/JumbleOptionsWnd.cpp.</extracomment>
             <translation>Fel vid ordval</translation>
         </message>
         <message>
             <source>Select another word to Jumble. There are insufficient letters to create the puzzle.</source>
             <comment>kWordJumbleError1</comment>
             <extracomment>Key App.kWordJumbleError1.
-Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in printoptions/KindPrintSetUp.cpp, printoptions/ui/JumbleOptionsWnd.cpp.</extracomment>
             <translation>Välj ett annat ord att blanda. Det finns för få bokstäver för att skapa pusslet.</translation>
         </message>
         <message>
@@ -1199,14 +1199,14 @@ Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
             <source>Puzzle Error</source>
             <comment>kCurrentEntryError</comment>
             <extracomment>Key App.kCurrentEntryError.
-Used in dialogs/ui/CurrentWnd.cpp, render/games/CodeWords.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in dialogs/PrintedKind.cpp, dialogs/ui/CurrentWnd.cpp, render/games/CodeWords.cpp.</extracomment>
             <translation>Pusselfel</translation>
         </message>
         <message>
             <source>No current puzzle to use. Create a puzzle or use the Dictionary to create one.</source>
             <comment>kCurrentEntryError1</comment>
             <extracomment>Key App.kCurrentEntryError1.
-Used in dialogs/ui/CurrentWnd.cpp, shell/BatchPrint.cpp.</extracomment>
+Used in dialogs/PrintedKind.cpp, dialogs/ui/CurrentWnd.cpp.</extracomment>
             <translation>Det finns inget aktuellt pussel. Skapa ett pussel eller använd ordboken för att skapa ett.</translation>
         </message>
         <message>
@@ -4538,7 +4538,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/KindPrintSetUp.cpp, printoptions/MissingClues.cpp and 2 more.</extracomment>
             <translation>Utelämnade ord</translation>
         </message>
         <message>

@@ -95,6 +95,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     };
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
+    d->commandLineName = "crossword";
+    d->commandLinePlace = 1;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrossword(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
@@ -116,6 +118,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->commandLineName = "communicative";
+    d->commandLinePlace = 3;
     d->sheet = drawCommunicativeSheets;
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
@@ -135,6 +139,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
+    d->commandLineName = "clue-less";
+    d->commandLinePlace = 4;
     d->sheet = drawCluelessSheet;
     d->prepare = prepareCluelessPrint;
     d->answer = drawCluelessAnswer;
@@ -156,6 +162,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->commandLineName = "no-peeky";
+    d->commandLinePlace = 2;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrosswordNoPeeky(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareNoPeekyPrint(gl); };
     d->answer = drawCrosswordAnswer;
@@ -179,6 +187,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
+    d->commandLineName = "find-a-word";
+    d->commandLinePlace = 5;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawStandard(page, g, gl, x); };
     d->answer = drawFindAWordAnswer;
     d->listBodies.wordList = [](Page& page, Printer&, const Globals& gl) { WordlistF(page, gl); };
@@ -203,6 +213,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->commandLineName = "clue-find-a-word";
+    d->commandLinePlace = 6;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawClueFword(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareClueFindAWordPrint(gl); };
     d->answer = drawClueFindAWordAnswer;
@@ -229,6 +241,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->commandLineName = "circle";
+    d->commandLinePlace = 7;
     d->sheet = drawCircleSheet;
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareCircleFindAWordPrint(gl); };
     d->answer = drawCircleAnswer;
@@ -250,6 +264,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
+    d->commandLineName = "word-jumble";
+    d->commandLinePlace = 8;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWord(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWordSol(page, g, gl); };
@@ -275,6 +291,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueJumble, "clue jumble");
+    d->commandLineName = "clue-jumble";
+    d->commandLinePlace = 9;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClue(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClueSol(page, g, gl); };
@@ -322,6 +340,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::WordMatch, "word match");
+    d->commandLineName = "word-match";
+    d->commandLinePlace = 10;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatch(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareWordMatchPrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatchSol(page, g, gl); };
@@ -343,6 +363,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CodeWords, "code words");
+    d->commandLineName = "code-words";
+    d->commandLinePlace = 11;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawCodeWords(page, g, gl); };
     d->prepare = prepareCodeWordsPrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawCodeWordsSol(page, g, gl); };
@@ -367,6 +389,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->wordGame = true;
 
     d = &row(K::WordDefinitions, "word definitions");
+    d->commandLineName = "definitions";
+    d->commandLinePlace = 12;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitions(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareDefinitionsPrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitionsSol(page, g, gl); };

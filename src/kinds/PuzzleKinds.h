@@ -147,8 +147,9 @@ enum class ChooserGroup {
 };
 
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
-// instead of testing the kind's number. The print options window of each kind is in the
-// dialogs' table (dialogs/ui/PuzzleKindWindows.cpp).
+// instead of testing the kind's number. The print options window of each kind, and the set-up
+// its OK shares with the command line, are in the dialogs' registration list
+// (dialogs/ui/PuzzleKindWindows.cpp).
 struct PuzzleKindDescriptor {
     PuzzleKind kind;
     const char* name; // plain English, for messages of our own
@@ -227,6 +228,11 @@ struct PuzzleKindDescriptor {
 
     // Old puzzle files (before the word games) may hold the kind.
     bool inOldFiles = false;
+
+    // The name --kind gives the kind on the command line, and its place (from 1) in the list
+    // of kinds --help and --list show; none for a kind the command line does not print.
+    const char* commandLineName = nullptr;
+    int commandLinePlace = 0;
 };
 
 // A table of kind records: the program's (puzzleKindDescriptors()), or another one handed to

@@ -27,19 +27,12 @@ QSize findAWordOpeningGrid(PuzzleKind kind) {
     }
 }
 
-void chooseFindAWordGrid(PuzzleDocument& doc, int across, int down) {
-    doc.fxzone = across;
-    doc.fyzone = down;
-}
-
 std::optional<int> directionSettingOf(int count) {
     const auto* at = std::find(std::begin(kDirectionCounts), std::end(kDirectionCounts), count);
     if (at == std::end(kDirectionCounts))
         return std::nullopt;
     return static_cast<int>(at - std::begin(kDirectionCounts));
 }
-
-void chooseDirections(PuzzleDocument& doc, int direction) { doc.direction = direction; }
 
 QString directionString(int direction) {
     if (direction < 0 || direction >= static_cast<int>(std::size(kDirectionCounts)))

@@ -33,8 +33,6 @@ inline constexpr int kFindAWordMostDown = 20;
 bool findAWordGridOffered(PuzzleKind kind);
 // The grid the kind's window opens on, and prints when its size is not chosen.
 QSize findAWordOpeningGrid(PuzzleKind kind);
-// The grid the three windows' OK lays the find-a-word kinds out on, `across` by `down`.
-void chooseFindAWordGrid(PuzzleDocument& doc, int across, int down);
 
 // The numbers of word directions the windows offer, by direction setting (0, 1 and 2), as
 // the start state's `wordir` holds them.
@@ -42,8 +40,6 @@ inline constexpr int kDirectionCounts[] = {2, 4, 8};
 // The direction setting of a number of word directions the windows offer; nothing for any
 // other number.
 std::optional<int> directionSettingOf(int count);
-// The direction setting a window's button, or the command line, chooses.
-void chooseDirections(PuzzleDocument& doc, int direction);
 
 // Counts the list words fwords(1..fwcnt) that have no clue into `misscnt` and returns it.
 int countMissingClues(Globals& g);

@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "render/PrintPreparation.h"
 #include "render/games/JumblePicker.h"
 
@@ -21,7 +22,7 @@ QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1()
 std::optional<int> firstWorkingSecretWord(Globals& g, bool codeWords) {
     const int last = std::min(g.ftotalwords, g.flist.upper());
     for (int i = 1; i <= last; ++i) {
-        g.Jumbleword = g.flist(i);
+        chooseSecretWord(g, i, SecretClue::Untouched);
         if (checkJumbleWord(g) && (!codeWords || !codeWordsUncodable(g)))
             return i;
     }

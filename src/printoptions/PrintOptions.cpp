@@ -2,6 +2,7 @@
 
 #include "documents/StartState.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "model/ReadingWay.h"
 #include "platform/DrawingSurface.h"
 #include "render/PrintPreparation.h"
@@ -128,28 +129,12 @@ bool startCrosswordPrint(PuzzleDocument& doc, PuzzleDefaults& defaults) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return false;
     }
-    doc.worksheet = PuzzleKind::StandardCrossword;
-    if (doc.loadpuzzle == 0) {
+    // A puzzle made here takes the default texts; one read from a file prints its own title
+    // and instructions, not those another kind printed from it since.
+    takeUpCrosswordForPrint(doc);
+    if (doc.loadpuzzle == 0)
         defaults.Instruct();
-    } else if (doc.instructionsKind != PuzzleKind::StandardCrossword) {
-        // A puzzle read from a file prints its own title and instructions, not those another
-        // kind printed from it since.
-        doc.Puzzletitle = doc.savepuzzletitle;
-        doc.instructions = doc.saveinstructions;
-        doc.instructionsKind = PuzzleKind::StandardCrossword;
-    }
     return true;
-}
-
-void layOutCluelessGrid(Globals& g) {
-    if (g.currentclueless != 0) {
-        g.fxzone = g.xzone;
-        g.fyzone = g.yzone;
-        return;
-    }
-    constexpr int kCluelessSide = 15;
-    g.xzone = g.yzone = g.fxzone = g.fyzone = kCluelessSide;
-    g.SetCWords();
 }
 
 } // namespace qv

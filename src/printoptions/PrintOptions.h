@@ -45,12 +45,6 @@ std::optional<QString> printLanguageCodeOf(const QString& rowText);
 bool startCrosswordPrint(PuzzleDocument& doc, PuzzleDefaults& defaults);
 bool startCrosswordPrint(Globals& g);
 
-// --- The clue-less crossword ----------------------------------------------------------------
-// OK of its options window: a clue-less crossword drawn from the current crossword keeps that
-// grid; one made from a word list is laid out afresh on a 15 by 15 grid, which the crossword's
-// grid size takes on until the caller puts the kept size back.
-void layOutCluelessGrid(Globals& g);
-
 // --- Texts of the options windows -------------------------------------------------------
 // Instructions are printed as one line: every line break the user typed in the instructions
 // area (CR LF, CR, LF, U+2028, U+2029) becomes one blank.

@@ -2,8 +2,7 @@
 
 #include "shell/ConsoleLine.h"
 
-#include "dialogs/KindChooser.h"
-#include "dialogs/WordSource.h"
+#include "dialogs/PrintedKind.h"
 #include "dictionary/ImportPreview.h"
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
@@ -13,19 +12,15 @@
 #include "documents/StartState.h"
 #include "model/BestLayoutApply.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 #include "preferences/PrefsFile.h"
-#include "printoptions/FindAWordOptions.h"
-#include "printoptions/JumbleWordTest.h"
+#include "printoptions/KindPrintSetUp.h"
 #include "printoptions/MissingClues.h"
-#include "printoptions/PrintOptions.h"
-#include "printoptions/WordGameJob.h"
-#include "render/games/WordMatch.h"
 #include "kinds/PuzzleReport.h"
-#include "kinds/Instruct.h"
 #include "kinds/PuzzleKinds.h"
 #include "kinds/SheetPictures.h"
 #include "report/PdfPrinting.h"
@@ -209,131 +204,13 @@ bool readInput(BatchWindow& window, const QString& file) {
     return refuse(App::kFormatError(), App::kFormatError1());
 }
 
-// The jumble's window starts on the first of its words as the secret word; where that one
-// cannot be hidden in the others, the user picks the next, and so does the batch. Each choice
-// puts the word's own clue into the window's clue field, which OK prints as the secret clue.
-// False, after the alert, when no word can be printed.
-bool acceptSecretWord(Globals& g, PuzzleKind kind) {
-    if (g.ftotalwords <= 0)
-        return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-    const int last = std::min(g.ftotalwords, g.flist.upper());
-    bool accepted = false;
-    // The code words also need a code for every character of the word and of the words that
-    // carry its letters; the alert for a word refused so tells the user to choose another.
-    std::optional<UncodableCharacter> uncodable;
-    for (int i = 1; i <= last && !accepted; ++i) {
-        g.Jumbleword = g.flist(i);
-        g.JumbleClue = g.fclues(i);
-        if (!checkJumbleWord(g))
-            continue;
-        const std::optional<UncodableCharacter> u =
-            kind == PuzzleKind::CodeWords ? codeWordsUncodable(g) : std::nullopt;
-        accepted = !u;
-        if (u && !uncodable)
-            uncodable = u;
-    }
-    if (!accepted && uncodable)
-        return refuse(App::kWordJumbleError(), uncodableExplanation(*uncodable));
-    if (!accepted)
-        return refuse(App::kWordJumbleError(), App::kWordJumbleError1());
-    return true;
-}
-
-bool layOutWordSearch(PuzzleDocument& doc) {
-    if (!layOutFindAWord(doc))
-        return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-    int listed = 0;
-    const QStringList leftOut = findAWordLeftOut(doc, &listed);
-    if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, findAWordGridCanGrow(doc), kNameEveryWord));
-    return true;
-}
-
 } // namespace
 
 bool setUpPrintedKind(Globals& g, const CommandLine& line) {
-    const PuzzleKind kind = line.kind;
-    // The word directions and the find-a-word's grid the line chose, as the window's buttons
-    // and size pop-ups choose them; the grid the window opens on when none was.
-    if (line.directions > 0)
-        chooseDirections(g, directionSettingOf(line.directions).value_or(g.direction));
-    const QSize grid = line.gridAcross > 0 ? QSize(line.gridAcross, line.gridDown) : findAWordOpeningGrid(kind);
-    if (kind == PuzzleKind::StandardCrossword) {
-        if (!startCrosswordPrint(g)) // File > Print
-            return false;
-        // Its window opens a puzzle with a background picture on the drop shadow, the style
-        // drawn over the picture: the blackout styles would leave it out or paint it over.
-        if (g.newbmp == 1)
-            g.blackouts = 0;
-        return true;
-    }
-    // The kind chooser's Continue, then Use Current in the word source window.
-    g.Pworksheet = kind;
-    confirmPickedKind(g);
-    if (useCurrentWords(g, [&g] { Instruct(g); }) == UseCurrentOutcome::NoCurrentPuzzle)
-        return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
-    switch (kind) {
-    case PuzzleKind::CommunicativeCrossword:
-        // Its grid-style pop-up offers the drop shadow and the grid alone; the blackout styles
-        // open on the drop shadow, which OK prints.
-        if (g.blackouts != 0 && g.blackouts != 3)
-            g.blackouts = 0;
-        if (g.Communicative < 1 || g.Communicative > 3)
-            g.Communicative = 3; // both answer sets, as the window first shows them
-        return true;
-    case PuzzleKind::CluelessCrossword:
-        g.oldxzone = g.xzone;
-        g.oldyzone = g.yzone;
-        layOutCluelessGrid(g);
-        return g.ftotalwords > 0 || refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-    case PuzzleKind::FindAWord:
-        openWithListStyle(g, kind);
-        // The window shows the direction hint after the instructions, and OK prints them so.
-        g.instructions += directionHint(g, g.direction);
-        chooseFindAWordGrid(g, grid.width(), grid.height());
-        return layOutWordSearch(g);
-    case PuzzleKind::ClueFindAWord:
-        openWithListStyle(g, kind);
-        printDespiteMissingClues(countMissingClues(g));
-        chooseFindAWordGrid(g, grid.width(), grid.height());
-        return layOutWordSearch(g);
-    case PuzzleKind::CircleFindAWord:
-        openWithListStyle(g, kind);
-        g.instructions += directionHint(g, g.direction);
-        // The circle's sheet carries its footer with its border, as its window prints it;
-        // without it the body runs down to the frame and the list's last row crosses it.
-        g.printfooter = g.printborder;
-        // Its letter-case pop-up shows the crossword's case and gives it to the sheet.
-        if (g.lettercase == 1)
-            g.flettercase = 1;
-        // The rings print in colour exactly when its Colour box shows it.
-        g.printcolour = g.printpuzzcolour;
-        chooseFindAWordGrid(g, grid.width(), grid.height());
-        return layOutWordSearch(g);
-    case PuzzleKind::WordJumble:
-    case PuzzleKind::ClueJumble:
-    case PuzzleKind::CodeWords:
-        // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
-        g.flettercase = g.lettercase;
-        if (!acceptSecretWord(g, kind) || !finishJumbleJob(g, g, kind, kNameEveryWord))
-            return false;
-        // The sheet hides the secret word in a few of the words: a teacher who did not pick
-        // it in the window is told which words the sheet leaves out.
-        noticeJumbleWordsNotUsed(g);
-        return true;
-    case PuzzleKind::WordMatch:
-    case PuzzleKind::WordDefinitions:
-        // Its letter-case pop-up, laid out on lower case, moves to the crossword's upper case
-        // as it opens, and its handler gives the sheet that.
-        if (g.lettercase == 1)
-            g.flettercase = 1;
-        if (!gameListHasWords(g))
-            return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-        return finishWordGameJob(g, kind, kNameEveryWord);
-    default:
-        return true;
-    }
+    KindPrintRequest request{line.kind, line.directions, QSize()};
+    if (line.gridAcross > 0)
+        request.grid = QSize(line.gridAcross, line.gridDown);
+    return setUpKindPrint(g, request);
 }
 
 namespace {
@@ -402,9 +279,7 @@ bool laidOutWithBestLayout(CrosswordLayout layout, const QString& input) {
 // output folder. Each export tells of what it could not write with an alert, and stops there.
 bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, BatchWindow& window) {
     Globals& g = window.state();
-    g.worksheet = PuzzleKind::StandardCrossword;
-    if (line.hasTitle)
-        g.Puzzletitle = line.title;
+    takeUpCrosswordForExport(g, line.hasTitle ? std::optional<QString>(line.title) : std::nullopt);
     dialogs.outputFolder = line.output;
     // The window greys the open-format exports out while no word is placed: an empty
     // crossword is refused as the web page refuses it.
@@ -465,18 +340,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         return exportTo(line, alerts, dialogs, window);
     if (!setUpPrintedKind(g, line))
         return false;
-    // Every kind's options window ticks Name: whenever it shows the border, and its OK prints
-    // what it shows.
-    g.PrintDate = g.printborder;
-    // A title too long for the heading's size, which the options windows refuse, is printed
-    // smaller and on more lines, as the sheet fits it to the paper.
-    if (line.hasTitle)
-        g.Puzzletitle = line.title;
-    g.printsolution = line.answers;
-    if (line.answers)
-        g.printpuzzle = true;
-    g.solution = 0;
-    g.preview = 0;
+    takeCommandLineChoices(g, line.hasTitle ? std::optional<QString>(line.title) : std::nullopt, line.answers);
     if (line.mode == CommandLine::Mode::PngDir || line.mode == CommandLine::Mode::SvgDir)
         return drawPagesInto(g, line, input);
     PrintJob job = g;

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "dictionary/ImportPreview.h"
+#include "kinds/PuzzleKinds.h"
 #include "kinds/SheetPictures.h"
 #include "printoptions/FindAWordOptions.h"
 #include "shell/Thumbnail.h"
@@ -8,27 +9,31 @@
 #include "text/Catalogue.h"
 #include "wordlists/ListText.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qv {
 
 namespace {
 
-constexpr NamedValue<PuzzleKind> kKinds[] = {
-    {"crossword", PuzzleKind::StandardCrossword},
-    {"no-peeky", PuzzleKind::NoPeekyCrossword},
-    {"communicative", PuzzleKind::CommunicativeCrossword},
-    {"clue-less", PuzzleKind::CluelessCrossword},
-    {"find-a-word", PuzzleKind::FindAWord},
-    {"clue-find-a-word", PuzzleKind::ClueFindAWord},
-    {"circle", PuzzleKind::CircleFindAWord},
-    {"word-jumble", PuzzleKind::WordJumble},
-    {"clue-jumble", PuzzleKind::ClueJumble},
-    {"word-match", PuzzleKind::WordMatch},
-    {"code-words", PuzzleKind::CodeWords},
-    {"definitions", PuzzleKind::WordDefinitions},
-};
+// The kinds --kind names, from the kinds' records: each record that has a command-line name,
+// at its place in the list.
+const std::vector<NamedValue<PuzzleKind>>& kindsByName() {
+    static const std::vector<NamedValue<PuzzleKind>> kinds = [] {
+        std::vector<const PuzzleKindDescriptor*> named;
+        for (const PuzzleKindDescriptor& d : puzzleKindDescriptors())
+            if (d.commandLineName)
+                named.push_back(&d);
+        std::ranges::stable_sort(named, {}, &PuzzleKindDescriptor::commandLinePlace);
+        std::vector<NamedValue<PuzzleKind>> rows;
+        for (const PuzzleKindDescriptor* d : named)
+            rows.push_back({d->commandLineName, d->kind});
+        return rows;
+    }();
+    return kinds;
+}
 
 constexpr NamedValue<QPageSize::PageSizeId> kPapers[] = {
     {"letter", QPageSize::Letter},
@@ -88,7 +93,7 @@ const NamedValue<T>* findNamed(std::span<const NamedValue<T>> table, const QStri
 
 // The name --kind gives a kind.
 QString kindName(PuzzleKind kind) {
-    for (const auto& row : kKinds)
+    for (const auto& row : commandLineKinds())
         if (row.value == kind)
             return QString::fromLatin1(row.name);
     return QString();
@@ -357,7 +362,7 @@ private:
 
 } // namespace
 
-std::span<const NamedValue<PuzzleKind>> commandLineKinds() { return kKinds; }
+std::span<const NamedValue<PuzzleKind>> commandLineKinds() { return kindsByName(); }
 std::span<const NamedValue<QPageSize::PageSizeId>> commandLinePapers() { return kPapers; }
 std::span<const NamedValue<ExportFormat>> commandLineExports() { return kExports; }
 

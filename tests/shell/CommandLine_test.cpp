@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "host/OpenDocument.h"
+#include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 
 #include <QFile>
@@ -93,6 +94,23 @@ TEST(CommandLine, EveryKindAndPaperNameIsRead) {
         EXPECT_EQ(line.paper, row.value) << row.name;
     }
     EXPECT_EQ(commandLineKinds().size(), 12u);
+}
+
+// --kind's names are the kinds' records' own, in the order --help lists them.
+TEST(CommandLine, KindNamesComeFromTheRecordsInHelpOrder) {
+    QStringList names;
+    for (const auto& row : commandLineKinds()) {
+        names << QLatin1String(row.name);
+        const PuzzleKindDescriptor* record = findPuzzleKind(row.value);
+        ASSERT_TRUE(record) << row.name;
+        EXPECT_STREQ(record->commandLineName, row.name);
+    }
+    EXPECT_EQ(names, QStringList({"crossword", "no-peeky", "communicative", "clue-less", "find-a-word",
+                                  "clue-find-a-word", "circle", "word-jumble", "clue-jumble", "word-match",
+                                  "code-words", "definitions"}));
+    EXPECT_TRUE(commandLineHelp().contains(names.join(QStringLiteral(", "))));
+    // A kind without a name (the cartoon jumble, the clue word scramble) is not one of them.
+    EXPECT_FALSE(parseCommandLine(args({"--pdf", "o.pdf", "--kind", "cartoon-jumble", "in.txt"})).error.isEmpty());
 }
 
 TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {

@@ -21,40 +21,44 @@ template <typename Window>
 void showOn(QWidget* mainWindow, Globals& state, const DocumentState* takenFrom) {
     Window::showModal(mainWindow, state, takenFrom);
 }
+
+// One kind's print options window.
+struct KindOptions {
+    PuzzleKind kind;
+    KindOptionsWindow window;
+};
+
+// The registration list of the windows: a kind with an options window adds its row here (and
+// the set-up its OK shares with the command line to printoptions/KindPrintSetUp.cpp).
+const KindOptions kKindOptions[] = {
+    {PuzzleKind::StandardCrossword, showOn<PrintWnd>},
+    {PuzzleKind::CommunicativeCrossword, showOn<PrintCommWnd>},
+    {PuzzleKind::CluelessCrossword, showOn<PrintCluelessWnd>},
+    {PuzzleKind::NoPeekyCrossword, showOn<PrintNoPeekyWnd>},
+    {PuzzleKind::FindAWord, showOn<PrintFWnd>},
+    {PuzzleKind::ClueFindAWord, showOn<PrintCFWnd>},
+    {PuzzleKind::CircleFindAWord, showOn<PrintCircleWnd>},
+    {PuzzleKind::WordJumble, showOn<PrintJumbleWnd>},
+    {PuzzleKind::ClueJumble, showOn<PrintJumbleWnd>},
+    {PuzzleKind::CartoonJumble, showOn<CartoonJumbleWnd>},
+    {PuzzleKind::WordMatch, showOn<PrintScramWnd>},
+    {PuzzleKind::CodeWords, showOn<PrintJumbleWnd>},
+    {PuzzleKind::WordDefinitions, showOn<PrintScramWnd>},
+    // Edited in the word match's window; as nothing prints it, it is never offered.
+    {PuzzleKind::ClueWordScramble, showOn<PrintScramWnd>},
+};
+
+const KindOptions* kindOptions(PuzzleKind kind) {
+    for (const KindOptions& k : kKindOptions)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
 } // namespace
 
 KindOptionsWindow kindOptionsWindow(PuzzleKind kind) {
-    using K = PuzzleKind;
-    switch (kind) {
-    case K::StandardCrossword:
-        return showOn<PrintWnd>;
-    case K::CommunicativeCrossword:
-        return showOn<PrintCommWnd>;
-    case K::CluelessCrossword:
-        return showOn<PrintCluelessWnd>;
-    case K::NoPeekyCrossword:
-        return showOn<PrintNoPeekyWnd>;
-    case K::FindAWord:
-        return showOn<PrintFWnd>;
-    case K::ClueFindAWord:
-        return showOn<PrintCFWnd>;
-    case K::CircleFindAWord:
-        return showOn<PrintCircleWnd>;
-    case K::WordJumble:
-    case K::ClueJumble:
-    case K::CodeWords:
-        return showOn<PrintJumbleWnd>;
-    case K::CartoonJumble:
-        return showOn<CartoonJumbleWnd>;
-    case K::WordMatch:
-    case K::WordDefinitions:
-    // Edited in the word match's window; as nothing prints it, it is never offered.
-    case K::ClueWordScramble:
-        return showOn<PrintScramWnd>;
-    case K::None:
-        break;
-    }
-    return nullptr;
+    const KindOptions* k = kindOptions(kind);
+    return k ? k->window : KindOptionsWindow();
 }
 
 bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds) {

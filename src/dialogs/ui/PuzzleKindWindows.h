@@ -26,8 +26,8 @@ private:
     Show show_;
 };
 
-// Each kind's print options window, from one compiled table: a kind with its own window adds
-// its case there. None for `PuzzleKind::None`.
+// Each kind's print options window, from the registration list beside it: a kind with a window
+// adds its row there. None for `PuzzleKind::None`.
 KindOptionsWindow kindOptionsWindow(PuzzleKind kind);
 
 // Which puzzle kinds can be made: a kind without an options window, or one whose record has no

@@ -5,6 +5,7 @@
 #include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "platform/FileDialogs.h"
 #include "printoptions/CartoonPicture.h"
 #include "printoptions/PrintOptions.h"
@@ -181,12 +182,10 @@ void CartoonJumbleWnd::takePictureFile(const QString& path) {
 
 void CartoonJumbleWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Caption = CaptionEF->toPlainText();
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea);
-    g.JumbleClue = ClueEF->toPlainText();
-    g.flettercase = LetterCasePopup->currentIndex();
+    takeJumbleTexts(g, ClueEF->toPlainText(), CaptionEF->toPlainText());
+    showWordsInCase(g, LetterCasePopup->currentIndex(), CaseOf::Sheet);
     if (!acceptWordChoice(false))
         return;
     noticeGameWordsLeftOut(state_);

@@ -3,6 +3,8 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
+#include "printoptions/KindPrintSetUp.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -128,7 +130,7 @@ void CrosswordOptionsWnd::Event_Open() {
     if (g.newbmp == 1) {
         // The background picture is drawn under the drop-shadow style.
         if (kind_ == Kind::Standard)
-            g.blackouts = 0;
+            openOnBackgroundPicture(g);
         GridStylePopup->setCurrentIndex(0);
     } else {
         selectRow(GridStylePopup, g.blackouts);
@@ -199,8 +201,7 @@ void CrosswordOptionsWnd::OKBtn_Action() {
         g.wordlisttype = 2;
     else if (MysteryCluesBtn->isChecked())
         g.wordlisttype = 3;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea);
     if (kind_ == Kind::Standard && g.worksheet == PuzzleKind::StandardCrossword) {
         g.savepuzzletitle = g.Puzzletitle;

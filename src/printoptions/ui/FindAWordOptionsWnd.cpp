@@ -5,6 +5,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/FindAWordOptions.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
@@ -225,10 +226,7 @@ void FindAWordOptionsWnd::LetterCasePopup_Change() {
     const int row = LetterCasePopup->currentIndex();
     if (row < 0)
         return;
-    Globals& g = state_;
-    g.flettercase = row;
-    if (kind_ == Kind::Circle)
-        g.lettercase = row;
+    showWordsInCase(state_, row, kind_ == Kind::Circle ? CaseOf::SheetAndCrossword : CaseOf::Sheet);
 }
 
 void FindAWordOptionsWnd::WordListCheck_Action() { state_.printclues = WordListCheck->isChecked(); }
@@ -249,8 +247,7 @@ void FindAWordOptionsWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked
 void FindAWordOptionsWnd::OKBtn_Action() {
     Globals& g = state_;
     setGridSize();
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea, directionHint(state_, g.direction));
     if (PlainListBtn->isChecked())
         g.wordlisttype = 1;

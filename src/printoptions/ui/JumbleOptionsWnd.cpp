@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/JumbleWordTest.h"
 #include "printoptions/ui/OptionControls.h"
 
@@ -36,7 +37,7 @@ void JumbleOptionsWnd::loadWordChoice() {
     // would have OK refuse a choice the teacher never made.
     const int first = firstWorkingSecretWord(g, forCodeWords()).value_or(1);
     JumblePopupMenu->setCurrentIndex(last > 0 ? first - 1 : -1);
-    g.Jumbleword = g.flist(first);
+    chooseSecretWord(g, first, SecretClue::Untouched);
     clueField_->setTextFromProgram(g.fclues(first));
 }
 
@@ -71,7 +72,7 @@ void JumbleOptionsWnd::JumblePopupMenu_Change() {
     if (r < 0)
         return;
     Globals& g = state_;
-    g.Jumbleword = g.flist(r + 1);
+    chooseSecretWord(g, r + 1, SecretClue::Untouched);
     clueField_->setTextFromProgram(g.fclues(r + 1));
 }
 

@@ -4,6 +4,7 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "model/ResetHooks.h"
+#include "printoptions/KindPrintSetUp.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -42,16 +43,7 @@ void OptionsSheet::cancelAndClose() {
     dispose();
 }
 
-void OptionsSheet::solutionSwitched(bool on) {
-    Globals& g = state_;
-    if (on) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void OptionsSheet::solutionSwitched(bool on) { chooseSolutionPage(state_, on); }
 
 QWidget* OptionsSheet::closeForPrinting() {
     printed_ = true;

@@ -4,6 +4,7 @@
 #include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/FindAWordOptions.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
@@ -123,7 +124,7 @@ void PrintCFWnd::chooseDirection(int direction) {
 
 void PrintCFWnd::LetterCasePopup_Change() {
     if (LetterCasePopup->currentIndex() >= 0)
-        state_.lettercase = LetterCasePopup->currentIndex();
+        showWordsInCase(state_, LetterCasePopup->currentIndex(), CaseOf::Crossword);
 }
 
 void PrintCFWnd::BorderCheck_Action() { state_.printborder = BorderCheck->isChecked(); }
@@ -135,8 +136,7 @@ void PrintCFWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCFWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea, directionHint(state_, g.direction));
     if (!printDespiteMissingClues(countMissingClues(state_))) {
         dispose();

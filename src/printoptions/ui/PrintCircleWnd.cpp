@@ -1,6 +1,7 @@
 #include "printoptions/ui/PrintCircleWnd.h"
 
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/FindAWordOptions.h"
 
 namespace qv {

@@ -3,6 +3,8 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
+#include "printoptions/KindPrintSetUp.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -28,7 +30,7 @@ const QString kArial = QStringLiteral("Arial");
 
 QString PrintCluelessWnd::levelNote(int level) {
     Globals& g = state_;
-    g.instructions = g.message ? App::kInstruct4(g.PrintLanguage) : App::kInstruct5(g.PrintLanguage);
+    retitle(g, g.Puzzletitle, g.message ? App::kInstruct4(g.PrintLanguage) : App::kInstruct5(g.PrintLanguage));
     return g.instructions + QLatin1Char(' ') + App::kLevel(g.PrintLanguage) + QLatin1Char(' ') + QString::number(level);
 }
 
@@ -157,9 +159,8 @@ void PrintCluelessWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked();
 
 void PrintCluelessWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Puzzletitle = TitleField->text();
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     g.Wordlistlines = false;
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
     keepTypedTexts(TitleField, InstructionsArea);
     g.message = MessageCheck->isChecked();
     g.cmess = MessageArea->toPlainText();
@@ -168,22 +169,16 @@ void PrintCluelessWnd::OKBtn_Action() {
     g.printborder = BorderCheck->isChecked();
     // The name line follows the box as the user sees it.
     g.PrintDate = DateCB->isChecked();
-    g.oldxzone = g.xzone;
-    g.oldyzone = g.yzone;
     QWidget* window = closeForPrinting();
     // A failure of the layout or the print job is reported here: nothing may leave a
     // handler for the event loop. The crossword's grid size comes back either way.
     try {
-        layOutCluelessGrid(state_);
-        if (g.ftotalwords > 0) {
+        if (layOutCluelessForPrint(state_)) {
             g.preview = 0;
             startPrintReport(state_, window, printJob());
-        } else {
-            MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         }
     } catch (...) {
-        g.xzone = g.oldxzone;
-        g.yzone = g.oldyzone;
+        restoreCrosswordGridSize(g);
         HandleMyError(std::current_exception());
     }
 }

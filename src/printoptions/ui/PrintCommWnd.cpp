@@ -3,6 +3,8 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
+#include "printoptions/KindPrintSetUp.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "kinds/Instruct.h"
@@ -104,9 +106,7 @@ void PrintCommWnd::Event_Open() {
     // "Blackouts + Grid" and "Blackouts" (a no-peeky print leaves the first) have no row
     // here: the sheet prints the drop shadow the first row shows, and Cancel gives the other
     // crossword windows their style back.
-    openingBlackouts_ = g.blackouts;
-    if (g.blackouts != 0 && g.blackouts != 3)
-        g.blackouts = 0;
+    openingBlackouts_ = openCommunicativeGridStyle(g);
     GridStylePopup->setCurrentIndex(rowOfStyle(g.blackouts));
     ColourBtn->setChecked(g.printpuzzcolour);
     FooterCheck->setChecked(g.printfooter);
@@ -133,8 +133,7 @@ void PrintCommWnd::DateCB_Action() { state_.PrintDate = DateCB->isChecked(); }
 
 void PrintCommWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea);
     // The name line follows the box as the user sees it.
     g.PrintDate = DateCB->isChecked();

@@ -1,6 +1,7 @@
 #include "printoptions/ui/PrintFWnd.h"
 
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/FindAWordOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "text/App.h"

@@ -4,6 +4,7 @@
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/WordGameJob.h"
@@ -111,11 +112,10 @@ void PrintJumbleWnd::Event_Open() {
 
 void PrintJumbleWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea);
-    g.JumbleClue = CaptionEF->toPlainText();
-    g.flettercase = LetterCasePopup->currentIndex();
+    takeJumbleTexts(g, CaptionEF->toPlainText());
+    showWordsInCase(g, LetterCasePopup->currentIndex(), CaseOf::Sheet);
     const PuzzleKind kind = editedKind();
     if (!acceptWordChoice(kind == PuzzleKind::CodeWords))
         return;

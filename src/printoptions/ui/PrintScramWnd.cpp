@@ -4,6 +4,7 @@
 #include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/WordGameJob.h"
@@ -113,8 +114,7 @@ void PrintScramWnd::LinesPopupMenu_Change() {
 
 void PrintScramWnd::OKBtn_Action() {
     Globals& g = state_;
-    g.Puzzletitle = TitleField->text();
-    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    retitle(g, TitleField->text(), instructionsFromArea(InstructionsArea->toPlainText()));
     keepTypedTexts(TitleField, InstructionsArea);
     // The sheets print the game's own list: the crossword's words do not count here.
     if (!gameListHasWords(g)) {

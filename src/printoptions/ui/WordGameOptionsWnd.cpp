@@ -5,6 +5,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
 
@@ -77,7 +78,7 @@ void WordGameOptionsWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck
 
 void WordGameOptionsWnd::LetterCasePopup_Change() {
     if (LetterCasePopup->currentIndex() >= 0)
-        state_.flettercase = LetterCasePopup->currentIndex();
+        showWordsInCase(state_, LetterCasePopup->currentIndex(), CaseOf::Sheet);
 }
 
 void WordGameOptionsWnd::SolutionClueCheck_Action() { state_.printjumblesolclue = SolutionClueCheck->isChecked(); }

@@ -2,6 +2,8 @@
 
 #include "dialogs/ui/PuzzleKindWindows.h"
 
+#include "dialogs/PrintedKind.h"
+#include "printoptions/FindAWordOptions.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintCFWnd.h"
 #include "printoptions/ui/PrintCluelessWnd.h"
@@ -98,6 +100,34 @@ TEST_F(PuzzleKindWindowsTest, AKindIsOfferedOnlyWithAWindowAndASheet) {
     std::erase_if(kinds, [](const PuzzleKindDescriptor& k) { return k.kind == PuzzleKind::WordMatch; });
     EXPECT_FALSE(kindAvailable(PuzzleKind::WordMatch, kinds));
     EXPECT_TRUE(kindOptionsWindow(PuzzleKind::WordMatch));
+}
+
+// A print set up with no window goes through the kind's row of the registration list: a kind
+// of the chooser takes the crossword's words first, and the crossword prints only placed words.
+TEST_F(PuzzleKindWindowsTest, APrintWithoutItsWindowIsSetUpFromTheKindsRow) {
+    // Nothing placed: the crossword has nothing to print, and says so.
+    EXPECT_FALSE(setUpKindPrint(g, {.kind = PuzzleKind::StandardCrossword}));
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    alerts.shown.clear();
+
+    threeWords();
+    g.blackouts = 1;
+    g.Communicative = 0;
+    ASSERT_TRUE(setUpKindPrint(g, {.kind = PuzzleKind::CommunicativeCrossword}));
+    EXPECT_EQ(g.worksheet, PuzzleKind::CommunicativeCrossword);
+    EXPECT_EQ(g.blackouts, 0);
+    EXPECT_EQ(g.Communicative, 3);
+
+    // The directions and grid asked for are the find-a-word's, as its buttons and pop-ups
+    // choose them.
+    addWords({QStringLiteral("CAT"), QStringLiteral("ANT"), QStringLiteral("TOP")});
+    ASSERT_TRUE(setUpKindPrint(g, {.kind = PuzzleKind::FindAWord, .directions = 2, .grid = QSize(9, 12)}))
+        << (alerts.shown.empty() ? std::string() : alerts.shown.back().message.toStdString() + ": " + alerts.shown.back().explanation.toStdString());
+    EXPECT_EQ(g.worksheet, PuzzleKind::FindAWord);
+    EXPECT_EQ(g.direction, directionSettingOf(2).value());
+    EXPECT_EQ(g.fxzone, 9);
+    EXPECT_EQ(g.fyzone, 12);
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 } // namespace

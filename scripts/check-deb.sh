@@ -27,7 +27,7 @@ if tail -n +2 <<<"$description" | grep -q '^  '; then
 fi
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for dep in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 libsqlcipher0 libssl3 \
-           qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
+           qt6-qpa-plugins fonts-liberation fonts-wqy-microhei qt6-translations-l10n; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.desktop \

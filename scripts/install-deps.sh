@@ -20,14 +20,16 @@ for arg in "$@"; do
   esac
 done
 
-# DejaVu carries the Hebrew and Arabic letters that right-to-left word lists print in.
+# DejaVu carries the Hebrew and Arabic letters that right-to-left word lists print in;
+# WenQuanYi carries the Chinese and Japanese letters of the Chinese dictionary's words and of
+# instructions typed in those scripts (without it they print as empty boxes).
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev qt6-svg-dev
   libsqlcipher-dev libssl-dev zlib1g-dev
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   qt6-l10n-tools qt6-translations-l10n
 )
 # Qt's lrelease compiles the translators' files into the program's tables; Qt's own

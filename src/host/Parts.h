@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace qv {
@@ -32,10 +34,11 @@ public:
 
     // ---- Word lists: the list routines of the attached window.
     virtual void ClipboardImport() = 0;
-    // Reads a word/clue list for the import preview; true when the preview is to open on it
-    // (the command opens it).
-    virtual bool LoadWordClue() = 0;
-    virtual void ExportWordClueList() = 0; // separator from Globals::sseparator
+    // Reads a word/clue list for the import preview; when the preview is to open on it, the
+    // separator its lines are read by (the command opens it with that separator).
+    virtual std::optional<int> LoadWordClue() = 0;
+    // Writes the placed words and their clues, WORD<TAB>clue or, for separator 1, WORD:clue.
+    virtual void ExportWordClueList(int separator) = 0;
     virtual void ExportList() = 0;
     virtual void ExportFormattedClues() = 0;
     virtual void PrintClipboardClues() = 0;
@@ -65,7 +68,8 @@ public:
     // ---- The dictionary's extra words window, modal on the window; the word/clue list
     // import preview, which hangs on it and returns at once.
     virtual void showDictExtraWordsWnd(QWidget* parent, Window& window) = 0;
-    virtual void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
+    // The preview reads the lines the word/clue reader left by the separator it found.
+    virtual void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents, int separator) = 0;
 
     // ---- The preferences, modal on the window.
     virtual void showPreferenceWnd(QWidget* parent, Window& window) = 0;

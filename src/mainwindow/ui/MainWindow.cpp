@@ -756,8 +756,8 @@ void MainWindow::showManualWnd() {
     parts_.showManualWnd(this, *this);
 }
 
-void MainWindow::showImportPreview() {
-    parts_.showImportPreview(this, *this, *this);
+void MainWindow::showImportPreview(int separator) {
+    parts_.showImportPreview(this, *this, *this, separator);
 }
 
 void MainWindow::setPictureInGrid(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/PuzzleDefaults.h"
+#include "host/WordListEditorMode.h"
 #include "model/Globals.h"
 
 #include <QString>
@@ -54,7 +55,8 @@ public:
     // ---- Creation: both hang on the window and return at once; the chooser stands beside it.
     // Those that may make a new crossword are handed the window's document routines too.
     virtual void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
-    virtual void showCreateWnd(QWidget* parent, Window& window) = 0; // the word-list editor, listed
+    // The word-list editor, listing the word list, opened to create a new list or edit this one.
+    virtual void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) = 0;
     virtual void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0; // the kind chooser
 
     // ---- Grid editing: the shape editor stands beside the window; the size and manual

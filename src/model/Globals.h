@@ -89,7 +89,6 @@ public:
     bool CustomWin = false;
 
     // Dialog answers and other state
-    bool editlistbox = false;
     QString pad;
 
 };

@@ -68,7 +68,9 @@ void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines
     AutoWnd::showSheet(parent, state_, workspace, window, documents);
 }
 
-void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, state_, workspace, window); }
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) {
+    CreateWnd::open(parent, state_, workspace, window, mode);
+}
 
 void ProgramParts::showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
     MenuWnd::showChooser(parent, state_, workspace, window, documents);

@@ -45,7 +45,7 @@ public:
     void showPrintHTMLWnd(int htmltype, QWidget* window) override;
 
     void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
-    void showCreateWnd(QWidget* parent, Window& window) override;
+    void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) override;
     void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showSetSizeWnd(QWidget* parent, Window& window) override;
     void showManualWnd(QWidget* parent, Window& window) override;

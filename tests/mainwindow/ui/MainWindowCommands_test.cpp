@@ -154,9 +154,9 @@ TEST_F(Commands, ToolsReachTheirWork) {
     w->Toolbar12_Action(QStringLiteral("nosuchtool"));
     EXPECT_EQ(fakes.calls, QStringList({"showPreferenceWnd", "showMenuWnd"}));
     // Edit opens the word-list editor on the current list.
-    globals().editlistbox = false;
+    fakes.editorMode.reset();
     w->Toolbar12_Action(QStringLiteral("edittool"));
-    EXPECT_TRUE(globals().editlistbox);
+    EXPECT_EQ(fakes.editorMode, WordListEditorMode::Edit);
 }
 
 TEST_F(Commands, ToolbarItems) {

@@ -116,8 +116,11 @@ struct FakeParts : ProgramParts {
     void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
         if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window, documents);
     }
-    void showCreateWnd(QWidget* parent, Window& window) override {
-        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window);
+    // The mode the word-list editor was last asked to open in.
+    std::optional<WordListEditorMode> editorMode;
+    void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) override {
+        editorMode = mode;
+        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window, mode);
     }
     void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
         if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window, documents);

@@ -23,14 +23,14 @@ namespace {
 // the raw text and the sorted rows.
 class PreviewFiller : public test::StubWindow {
 public:
-    void showImportPreview() {
+    void showImportPreview(int separator) {
         Globals& g = globals();
         if (g.textformat == 1) {
             g.tempwc = rtfPreviewLines(RtfText::toPlainText(g.RTFtext));
             g.wcnt = static_cast<int>(g.tempwc.size());
         }
         raw = previewRawText(g.tempwc);
-        PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+        PreviewReading reading = readPreviewLines(globals(), g.tempwc, separator);
         sortPreviewRows(globals(), reading.rows);
         rows = reading.rows.size() + static_cast<size_t>(g.importRowsLeftOut);
         count = previewCountText(static_cast<qsizetype>(rows));
@@ -103,8 +103,8 @@ void BM_ImportToPreview(benchmark::State& state) {
     auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
-        if (wordlists::LoadWordClue(qv::globals(), files, window))
-            window.showImportPreview();
+        if (const std::optional<int> separator = wordlists::LoadWordClue(qv::globals(), files, window))
+            window.showImportPreview(*separator);
     };
     for (auto _ : state) {
         once();

@@ -50,7 +50,7 @@ QString editorImportWord(const QString& rawLine) {
 }
 
 bool WordListEditor::full() const {
-    const int held = std::max(static_cast<int>(rows_.size()), state_.editlistbox ? state_.wcnt : 0);
+    const int held = std::max(static_cast<int>(rows_.size()), editing() ? state_.wcnt : 0);
     return held >= kEditorWordLimit;
 }
 
@@ -68,7 +68,7 @@ WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
     const QString t = listAnswer(fieldText).toUpper();
     if (t.isEmpty())
         return AddResult::Empty;
-    if (g.editlistbox) {
+    if (editing()) {
         if (inWordTable(g, t))
             return AddResult::Present;
     } else if (std::any_of(rows_.begin(), rows_.end(), [&](const QString& r) { return sameWord(r, t); })) {
@@ -78,7 +78,7 @@ WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
         return AddResult::LimitReached;
     rows_ << t;
     rowClues_ << QString();
-    if (g.editlistbox) {
+    if (editing()) {
         appendToWordList(g, {{t, QString()}});
         cpick = g.wcnt;
     } else {
@@ -95,7 +95,7 @@ void WordListEditor::remove(int row) {
     rows_.removeAt(row);
     if (row < rowClues_.size())
         rowClues_.removeAt(row);
-    g.editlistbox = true;
+    mode_ = WordListEditorMode::Edit;
 }
 
 bool WordListEditor::change(int row, const QString& fieldText) {
@@ -108,7 +108,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
     const QString n = wordInLetterCase(trimmed, g.lettercase);
     const QString o = rows_[row];
     rows_[row] = n;
-    if (g.editlistbox)
+    if (editing())
         renameWordListEntries(g, o, n);
     return true;
 }
@@ -117,7 +117,7 @@ void WordListEditor::removeAll() {
     Globals& g = state_;
     rows_.clear();
     rowClues_.clear();
-    g.editlistbox = true;
+    mode_ = WordListEditorMode::Edit;
     replaceWordList(g, {});
 }
 
@@ -128,7 +128,7 @@ WordListEditor::ImportResult WordListEditor::importLines(const QStringList& line
         const QString w = editorImportWord(line);
         if (w.isEmpty())
             continue;
-        g.editlistbox = true;
+        mode_ = WordListEditorMode::Edit;
         if (inWordTable(g, w))
             continue;
         if (full() || g.wcnt >= WordTable<QString>::upper()) {
@@ -162,7 +162,6 @@ void WordListEditor::apply(Window& host) {
         entries.push_back({c, rowClues_.value(i)});
     }
     replaceWordList(g, entries);
-    g.editlistbox = false;
     WaitCursor wait;
     g.resetwordsWithinShape();
     noteSelection(g, SelectionEvent::NewestPlaced);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/WordListEditorMode.h"
 #include "model/Globals.h"
 #include "model/WordListEdits.h"
 
@@ -20,15 +21,18 @@ inline constexpr int kEditorWordLimit = 199;
 QString editorImportWord(const QString& line);
 
 // The word-list editor's rows and its commands over the shared word list, without widgets.
-// In edit mode (`editlistbox`) the commands keep the word list equal to the rows; in create
-// mode Add and Change touch only the rows.
+// In edit mode the commands keep the word list equal to the rows; in create mode Add and
+// Change touch only the rows.
 class WordListEditor {
 public:
     enum class AddResult { Added, Present, Empty, LimitReached };
 
-    // The editor works on the word list of `state`, in the mode its `editlistbox` holds.
-    explicit WordListEditor(Globals& state) : state_(state) {}
+    // The editor works on the word list of `state`, opened in `mode`.
+    WordListEditor(Globals& state, WordListEditorMode mode) : state_(state), mode_(mode) {}
 
+    // Whether it works in edit mode now: it opened so, or a command that changes the word list
+    // itself (Remove, Remove All, Append) turned it so.
+    bool editing() const { return mode_ == WordListEditorMode::Edit; }
     const QStringList& rows() const { return rows_; }
     int cpick = 0; // 1-based row of the chosen word
 
@@ -60,6 +64,7 @@ public:
 private:
     bool full() const;
     Globals& state_;
+    WordListEditorMode mode_;
     QStringList rows_;
     // The clue each row brings to the word list, row by row: a row keeps its clue through a
     // change of its word and a removal of rows before it; a row added has none.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "host/PuzzleDefaults.h"
+#include "host/WordListEditorMode.h"
 #include "model/Globals.h"
 
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -32,10 +35,11 @@ public:
 
     // ---- Word lists: the list routines of the attached window.
     virtual void ClipboardImport() = 0;
-    // Reads a word/clue list for the import preview; true when the preview is to open on it
-    // (the command opens it).
-    virtual bool LoadWordClue() = 0;
-    virtual void ExportWordClueList() = 0; // separator from Globals::sseparator
+    // Reads a word/clue list for the import preview; when the preview is to open on it, the
+    // separator its lines are read by (the command opens it with that separator).
+    virtual std::optional<int> LoadWordClue() = 0;
+    // Writes the placed words and their clues, WORD<TAB>clue or, for separator 1, WORD:clue.
+    virtual void ExportWordClueList(int separator) = 0;
     virtual void ExportList() = 0;
     virtual void ExportFormattedClues() = 0;
     virtual void PrintClipboardClues() = 0;
@@ -51,7 +55,8 @@ public:
     // ---- Creation: both hang on the window and return at once; the chooser stands beside it.
     // Those that may make a new crossword are handed the window's document routines too.
     virtual void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
-    virtual void showCreateWnd(QWidget* parent, Window& window) = 0; // the word-list editor, listed
+    // The word-list editor, listing the word list, opened to create a new list or edit this one.
+    virtual void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) = 0;
     virtual void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0; // the kind chooser
 
     // ---- Grid editing: the shape editor stands beside the window; the size and manual
@@ -65,7 +70,8 @@ public:
     // ---- The dictionary's extra words window, modal on the window; the word/clue list
     // import preview, which hangs on it and returns at once.
     virtual void showDictExtraWordsWnd(QWidget* parent, Window& window) = 0;
-    virtual void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
+    // The preview reads the lines the word/clue reader left by the separator it found.
+    virtual void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents, int separator) = 0;
 
     // ---- The preferences, modal on the window.
     virtual void showPreferenceWnd(QWidget* parent, Window& window) = 0;

@@ -71,7 +71,6 @@ public:
     QString RTFtext;
     int textformat = 0;
     int importfile = 0;
-    int sseparator = 0;
     // Handed to the import preview beside tempwc: the list was not UTF-8 and was read as
     // Windows-1252, and how many rows of the file were left out of tempwc because OK could
     // not take them.
@@ -90,7 +89,6 @@ public:
     bool CustomWin = false;
 
     // Dialog answers and other state
-    bool editlistbox = false;
     QString pad;
 
 };

@@ -1,5 +1,6 @@
 #include "model/SheetChoices.h"
 
+#include "model/PrintJob.h"
 #include "model/PuzzleDocument.h"
 
 namespace qv {
@@ -19,6 +20,10 @@ void takeJumbleTexts(PuzzleDocument& doc, const QString& secretClue, const std::
     doc.JumbleClue = secretClue;
     if (caption)
         doc.Caption = *caption;
+}
+
+void choosePrintLanguage(PrintJob& job, const std::optional<QString>& code) {
+    job.PrintLanguage = code.value_or(QStringLiteral("Default"));
 }
 
 void takeUpCrosswordForPrint(PuzzleDocument& doc) {

@@ -7,9 +7,12 @@
 namespace qv {
 
 class PuzzleDocument;
+struct PrintJob;
 
 // What the print options windows and the command line choose of the puzzle itself, as
-// operations of the document: the rest of a kind's print options are the print job's.
+// operations of the document, and the language the sheets print in, which the dictionary
+// windows and the preferences choose too: the rest of a kind's print options are the print
+// job's.
 
 // --- Texts: the title and instructions, a jumble's secret word and caption --------------------
 
@@ -36,6 +39,13 @@ void takeUpCrosswordForPrint(PuzzleDocument& doc);
 // The crossword becomes the current kind, under `title` when one is given (else its own):
 // what File > Export writes.
 void takeUpCrosswordForExport(PuzzleDocument& doc, const std::optional<QString>& title);
+
+// --- The print language ---------------------------------------------------------------------
+
+// The language printed texts are in, as a language pop-up (the print options', the dictionary
+// windows') or the preferences choose it: `code`, or the default language ("Default", English)
+// when the choice stands for no language the chooser knows.
+void choosePrintLanguage(PrintJob& job, const std::optional<QString>& code);
 
 // --- Letter case -----------------------------------------------------------------------------
 

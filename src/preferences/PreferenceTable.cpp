@@ -1,5 +1,6 @@
 #include "preferences/PreferenceTable.h"
 
+#include "model/SheetChoices.h"
 #include "platform/TextLines.h"
 #include "preferences/PreferenceChoices.h"
 #include "preferences/PrefsFile.h"
@@ -51,7 +52,7 @@ void takeSearchTimeWord(Globals& g, const QString& word, bool chosen) {
 
 bool choosePrintLanguageRow(Globals& g, const QString& rowText) {
     const std::optional<QString> code = printLanguageCodeOf(rowText);
-    g.PrintLanguage = code.value_or(QStringLiteral("Default"));
+    choosePrintLanguage(g, code);
     return code.has_value();
 }
 

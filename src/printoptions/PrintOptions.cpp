@@ -60,13 +60,19 @@ QStringList printLanguageRows() {
     return rows;
 }
 
-int printLanguageRowOpening(QString& printLanguage) {
-    const QString code = printLanguage.toUpper();
+std::optional<int> printLanguageRowOf(const QString& code) {
+    const QString upper = code.toUpper();
     for (int row = 0; row < static_cast<int>(std::size(kLanguageRows)); ++row)
-        if (kLanguageRows[row].code && code == QLatin1String(kLanguageRows[row].code))
+        if (kLanguageRows[row].code && upper == QLatin1String(kLanguageRows[row].code))
             return row;
-    printLanguage = QStringLiteral("Default");
-    return 0;
+    return std::nullopt;
+}
+
+int printLanguageRowOpening(QString& printLanguage) {
+    const std::optional<int> row = printLanguageRowOf(printLanguage);
+    if (!row)
+        printLanguage = QStringLiteral("Default");
+    return row.value_or(0);
 }
 
 std::optional<QString> printLanguageCodeOf(const QString& rowText) {

@@ -29,8 +29,11 @@ int titleOkLimit(int titlesize);
 // --- Print language pop-up -----------------------------------------------------------------
 // The eleven rows, fixed English names in every interface language.
 QStringList printLanguageRows();
-// The row that shows `printLanguage` (by its upper-cased code). A code no row stands for is
-// first replaced by "Default", which row 0 shows; Chinese (row 6) is never shown.
+// The row that shows the print language `code` (by its upper-cased code); nothing for a code
+// no row stands for. Chinese (row 6) is never shown.
+std::optional<int> printLanguageRowOf(const QString& code);
+// The row that shows `printLanguage`. A code no row stands for is first replaced by "Default",
+// which row 0 shows.
 int printLanguageRowOpening(QString& printLanguage);
 // The code the row with this text stands for: "English" is "Default", Dutch "nl", and every
 // other language its two-letter lower-case code. Nothing for a text without a code (Chinese),

@@ -118,7 +118,6 @@ bool openUserDictionary(Globals& g, const QString& path) {
         dictionaryError(true);
         return false;
     }
-    g.sseparator = 1;
     g.tempwc = splitLines(text);
     g.myDictionary = std::make_shared<ADictionary>(g, path);
     // The user's choice stays in use: the default dictionary does not replace it later.

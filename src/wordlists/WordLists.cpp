@@ -87,17 +87,14 @@ void finishCrosswordLoad(PuzzleDocument& g, Window& host, const std::function<vo
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
-// Hands lines to the import preview as the word/clue readers do; true when the preview is
-// to open on them.
-bool handOver(Globals& g, QStringList lines, int separator) {
-    g.sseparator = separator;
+// Hands lines to the import preview as the word/clue readers do.
+void handOver(Globals& g, QStringList lines) {
     // The count is a word count: it never exceeds the word tables, whatever the file holds
     // (the preview takes at most 199 entries anyway).
     countPreviewLines(g, lines.size());
     if (lines.size() > 1)
         sortForPrint(lines, g.PrintLanguage);
     g.tempwc = lines;
-    return separator != -1;
 }
 
 // Names what a reader left out of a list, or took once: without it those words would simply be
@@ -209,7 +206,6 @@ bool Loadlist(Globals& g, Workspace& files, Window& host, DocumentRoutines& docu
             return false;
         g.RTFtext = decodeText(*data);
         g.textformat = 1;
-        g.sseparator = -1;
         const QStringList plain = splitLines(RtfText::toPlainText(*data));
         StringLines lines(plain);
         words = loadlistWords(g.PrintLanguage, lines, g.worksheet, &leftOut);
@@ -222,7 +218,6 @@ bool Loadlist(Globals& g, Workspace& files, Window& host, DocumentRoutines& docu
                 // only as far as its first 200 words.
                 g.RTFtext.clear();
                 g.textformat = 0;
-                g.sseparator = -1;
                 words = loadlistWords(g.PrintLanguage, lines, g.worksheet, &leftOut);
             }))
             return false;
@@ -423,8 +418,8 @@ void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bo
 }
 } // namespace
 
-void ExportWordClueList(Globals& g, Workspace& files, Window& host) {
-    const bool colon = g.sseparator == 1;
+void ExportWordClueList(Globals& g, Workspace& files, Window& host, int separator) {
+    const bool colon = separator == kColonSeparator;
     FileDialogRequest spec;
     spec.title = App::kFileExportWordClueList();
     spec.prompt = colon ? App::kFileExportWordClueList1() : App::kFileExportWordClueList2();
@@ -449,33 +444,32 @@ void ExportWordClueList(Globals& g, Workspace& files, Window& host) {
 namespace {
 // An RTF word/clue list goes to the import preview, which converts and splits the text
 // itself. The separator is decided from the document's own lines, not from the RTF markup.
-// True when the preview is to open.
-bool previewRtfWordClue(Globals& g, const QByteArray& data) {
+// The separator the preview reads the lines by, when it is to open.
+std::optional<int> previewRtfWordClue(Globals& g, const QByteArray& data) {
     g.textformat = 1;
     g.RTFtext = decodeText(data, &g.importWindows1252);
     const QStringList lines = splitLines(RtfText::toPlainText(data));
     StringLines source(lines);
     const WordClueSelection found = selectWordClueLines(g, source);
-    g.sseparator = found.separator;
     if (found.separator == -1) {
         formatError();
-        return false;
+        return std::nullopt;
     }
     tellLeftOut(found.leftOut);
-    return true;
+    return found.separator;
 }
 
 // Lines with no separator make the file unusable; otherwise they go to the import preview.
-// True when the preview is to open.
-bool handOverWordClue(Globals& g, const WordClueSelection& found) {
+// The separator the preview reads them by, when it is to open.
+std::optional<int> handOverWordClue(Globals& g, const WordClueSelection& found) {
     if (found.separator == -1) {
-        g.sseparator = -1;
         formatError();
-        return false;
+        return std::nullopt;
     }
     g.importRowsLeftOut = found.rowsLeftOut;
     tellLeftOut(found.leftOut);
-    return handOver(g, found.lines, found.separator);
+    handOver(g, found.lines);
+    return found.separator;
 }
 
 // What the import readers set before they read: nothing learned of a file yet.
@@ -506,14 +500,14 @@ std::optional<WordClueSelection> selectFromFile(Globals& g, QFile& f) {
 }
 } // namespace
 
-bool LoadWordClue(Globals& g, Workspace& files, Window& host) {
+std::optional<int> LoadWordClue(Globals& g, Workspace& files, Window& host) {
     g.textformat = 0;
     startWordClueImport(g);
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), files.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
-        return false;
+        return std::nullopt;
     files.rememberFolderOf(file);
     // The puzzle stays as it is while the file is read and previewed: the preview's OK
     // replaces it, so a file that cannot be read, is not text or has no separator, and a
@@ -521,19 +515,19 @@ bool LoadWordClue(Globals& g, Workspace& files, Window& host) {
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
         const auto data = readWhole(file);
         if (!data)
-            return false;
+            return std::nullopt;
         return previewRtfWordClue(g, *data);
     }
     QFile f(file);
     if (!openList(f))
-        return false;
+        return std::nullopt;
     const auto found = selectFromFile(g, f);
     if (!found)
-        return false;
+        return std::nullopt;
     return handOverWordClue(g, *found);
 }
 
-bool LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host) {
+std::optional<int> LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host) {
     g.textformat = 0;
     startWordClueImport(g);
     const QString file =
@@ -541,11 +535,11 @@ bool LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host) {
                                 files.currentdir.isEmpty() ? desktop() : files.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
-        return false;
+        return std::nullopt;
     files.rememberFolderOf(file);
     const auto data = readWhole(file);
     if (!data)
-        return false;
+        return std::nullopt;
     countPreviewLines(g, 0);
     if (lastThreeUpper(file) == QStringLiteral("RTF"))
         return previewRtfWordClue(g, *data);
@@ -555,14 +549,14 @@ bool LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host) {
     return handOverWordClue(g, selectWordClueLines(g, source));
 }
 
-bool LoadWordClue1(Globals& g) {
+std::optional<int> LoadWordClue1(Globals& g) {
     startWordClueImport(g);
     const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
     if (file.isEmpty())
-        return false;
+        return std::nullopt;
     QFile f(file);
     if (!openList(f))
-        return false;
+        return std::nullopt;
     TextLineReader reader(f);
     QStringList lines;
     QString raw;
@@ -573,16 +567,14 @@ bool LoadWordClue1(Globals& g) {
     }
     if (reader.notText()) {
         showNotTextError();
-        return false;
+        return std::nullopt;
     }
     g.importWindows1252 = reader.readWindows1252();
-    // Only colon lines count here; the preview is shown even when none was found.
-    g.sseparator = lines.isEmpty() ? -1 : 1;
-    countPreviewLines(g, lines.size());
-    if (lines.size() > 1)
-        sortForPrint(lines, g.PrintLanguage);
-    g.tempwc = lines;
-    return true;
+    // Only colon lines count here; the preview is shown even when none was found, and then
+    // reads nothing.
+    const int separator = lines.isEmpty() ? -1 : kColonSeparator;
+    handOver(g, lines);
+    return separator;
 }
 
 void openImportPreview(Globals& g, Globals::ImportReplaces replaces, const std::function<void()>& open) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 class DocumentRoutines;
@@ -25,7 +26,8 @@ namespace qv::wordlists {
 // clue lists. Each works on the puzzle state it is given and reaches the window through `host`;
 // a reader that makes a new crossword starts it through `documents`. A word/clue reader does
 // not open the import preview itself: it answers whether the preview is to open on the lines
-// it left, and the command that ran it opens the preview (see openImportPreview). The file
+// it left, and by which separator they read, and the command that ran it opens the preview on
+// them (see openImportPreview). The file
 // dialogs open where the session's `files` last were, and note where the file chosen is.
 
 // Asks for a text or RTF word list and makes it a new crossword. True when it did; false
@@ -53,12 +55,16 @@ enum class FlistCancel { Rebuild, KeepAll };
 // returns the chosen file, empty after a cancel.
 QString LoadFlist(Globals& g, Workspace& files, FlistCancel onCancel = FlistCancel::Rebuild);
 
-// Word/clue list files.
-void ExportWordClueList(Globals& g, Workspace& files, Window& host);
-// Reads a word/clue list for the import preview; true when the preview is to open on it.
-bool LoadWordClue(Globals& g, Workspace& files, Window& host);
-bool LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host);
-bool LoadWordClue1(Globals& g);
+// Word/clue list files. The export writes WORD<TAB>clue lines, or WORD:clue lines for
+// `separator` kColonSeparator.
+void ExportWordClueList(Globals& g, Workspace& files, Window& host, int separator);
+// Reads a word/clue list for the import preview: when the preview is to open on it, the
+// separator its lines are read by (kTabSeparator or kColonSeparator, as the file's lines
+// show; -1 when the colon-only reader found no line, and the preview reads nothing); nothing
+// when it is not to open.
+std::optional<int> LoadWordClue(Globals& g, Workspace& files, Window& host);
+std::optional<int> LoadWordClueEncrypted(Globals& g, Workspace& files, Window& host);
+std::optional<int> LoadWordClue1(Globals& g);
 // Opens the import preview a reader asked for, through `open`: its OK replaces the puzzle as
 // `replaces` says, which the preview takes as it opens.
 void openImportPreview(Globals& g, Globals::ImportReplaces replaces, const std::function<void()>& open);

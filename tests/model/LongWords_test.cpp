@@ -147,7 +147,7 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         {"random order", [](Globals& x) { x.wordrandom(); }},
         {"word-list editor OK",
          [&window](Globals&) {
-             WordListEditor editor(globals());
+             WordListEditor editor(globals(), WordListEditorMode::Create);
              editor.Display();
              editor.apply(window);
          }},

@@ -63,6 +63,27 @@ TEST_F(SheetChoicesTest, ALetterCaseChoiceChangesTheWordsItShows) {
     }
 }
 
+// A chooser that knows no language for what it shows prints in English, whatever was chosen
+// before; one that knows the language prints in it.
+TEST_F(SheetChoicesTest, APrintLanguageNoChooserKnowsIsTheDefault) {
+    const struct {
+        const char* before;
+        std::optional<QString> chosen;
+        const char* after;
+    } cases[] = {
+        {"fr", QStringLiteral("de"), "de"},
+        {"Default", QStringLiteral("nl"), "nl"},
+        {"de", QStringLiteral("Default"), "Default"},
+        {"fr", std::nullopt, "Default"},
+        {"", std::nullopt, "Default"},
+    };
+    for (const auto& c : cases) {
+        g.PrintLanguage = QLatin1String(c.before);
+        choosePrintLanguage(g, c.chosen);
+        EXPECT_EQ(g.PrintLanguage, QLatin1String(c.after)) << c.before << " / " << c.chosen.value_or("none").toStdString();
+    }
+}
+
 TEST_F(SheetChoicesTest, AnExportTakesUpTheCrosswordUnderTheTitleGiven) {
     const struct {
         std::optional<QString> title;

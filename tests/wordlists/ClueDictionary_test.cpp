@@ -118,7 +118,6 @@ TEST_F(ClueLookUp, AMissingDefaultFileIsNotTriedAgain) {
 TEST_F(ClueLookUp, AnOpenedDictionaryStaysInUse) {
     entry.openDictionary(userFile("cat : a pet\r\nowl:wise: bird\n"));
     EXPECT_TRUE(g.TheirDict);
-    EXPECT_EQ(g.sseparator, 1);
     EXPECT_TRUE(entry.search());
     EXPECT_EQ(g.clist(1), QStringLiteral("a pet"));
     EXPECT_FALSE(g.dictbuild); // the default was never loaded over it

@@ -33,18 +33,21 @@ QStringList sortedWords() {
 }
 
 // The word/clue readers as the import commands run them: "preview" is logged where the
-// command goes on to open the import preview.
-void loadWordClue(test::RecordingWordListHost& host) {
-    if (wordlists::LoadWordClue(globals(), host.files, host))
+// command goes on to open the import preview. Each gives the separator the preview would read
+// the lines by; -1 when it found none, or when no preview is to open.
+int previewed(test::RecordingWordListHost& host, const std::optional<int>& separator) {
+    if (separator)
         host.log << QStringLiteral("preview");
+    return separator.value_or(-1);
 }
-void loadWordClueEncrypted(test::RecordingWordListHost& host) {
-    if (wordlists::LoadWordClueEncrypted(globals(), host.files, host))
-        host.log << QStringLiteral("preview");
+int loadWordClue(test::RecordingWordListHost& host) {
+    return previewed(host, wordlists::LoadWordClue(globals(), host.files, host));
 }
-void loadWordClue1(test::RecordingWordListHost& host) {
-    if (wordlists::LoadWordClue1(globals()))
-        host.log << QStringLiteral("preview");
+int loadWordClueEncrypted(test::RecordingWordListHost& host) {
+    return previewed(host, wordlists::LoadWordClueEncrypted(globals(), host.files, host));
+}
+int loadWordClue1(test::RecordingWordListHost& host) {
+    return previewed(host, wordlists::LoadWordClue1(globals()));
 }
 
 class WordListsTest : public test::PuzzleFixture {
@@ -197,10 +200,10 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     EXPECT_EQ(g.wcnt, kMaxImportedRows);
 
     dialogs.choose(file);
-    loadWordClue(host);
+    const int separator = loadWordClue(host);
     setProgressPresenter(nullptr);
     progress.check(text.size());
-    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(separator, 0);
     EXPECT_EQ(g.tempwc.size(), kMaxImportedRows);
     EXPECT_EQ(g.wcnt, kMaxImportedRows);
     // Each of the file's 60000 words counts once, however often it comes.
@@ -261,7 +264,6 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     EXPECT_TRUE(g.gsavecrossword && g.srego && g.sarego);
     EXPECT_TRUE(host.puzzleToExport && host.wordsToExport);
     EXPECT_EQ(g.textformat, 0);
-    EXPECT_EQ(g.sseparator, -1);
     EXPECT_EQ(host.files.currentdir, dir.filePath(QStringLiteral("list.txt")));
     const FileDialogRequest& spec = dialogs.opened.at(0);
     EXPECT_EQ(spec.title, App::kWordListPrompt1());
@@ -513,10 +515,10 @@ TEST_F(WordListsTest, EveryReaderPartsAWordFromItsClueAtTheFirstSeparator) {
     // Import Word/Clue List hands the lines to the preview, after naming those without a word.
     alerts.shown.clear();
     dialogs.choose(write(QStringLiteral("import.txt"), colonList));
-    loadWordClue(host);
+    const int separator = loadWordClue(host);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, unreadColon);
-    PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+    PreviewReading reading = readPreviewLines(globals(), g.tempwc, separator);
     sortPreviewRows(globals(), reading.rows);
     EXPECT_EQ(reading.rows, (std::vector<PreviewRow>{{"lion", "Meets at 10:30"}, {"tiger", "Ratio 2:1"}}));
     EXPECT_EQ(reading.repeated.named(), QStringList{"TIGER"});
@@ -588,12 +590,10 @@ TEST_F(WordListsTest, ExportWordClueListWritesExactLines) {
     g.ulist(1) = QStringLiteral("OWL");
     const QString colon = dir.filePath(QStringLiteral("c.txt"));
     const QString tab = dir.filePath(QStringLiteral("t.txt"));
-    g.sseparator = 1;
     dialogs.choose(colon);
-    wordlists::ExportWordClueList(globals(), host.files, host);
-    g.sseparator = -1;
+    wordlists::ExportWordClueList(globals(), host.files, host, 1);
     dialogs.choose(tab);
-    wordlists::ExportWordClueList(globals(), host.files, host);
+    wordlists::ExportWordClueList(globals(), host.files, host, -1);
     EXPECT_EQ(read(colon), QByteArray("CAT:Feline\nDOG:\nEMU:Big bird\n"));
     EXPECT_EQ(read(tab), QByteArray("CAT\tFeline\nDOG\t\nEMU\tBig bird\n"));
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled_Colon.txt"));
@@ -652,16 +652,15 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
             }
             sortPreviewRows(globals(), expected);
             const QString file = dir.filePath(separator == kTabSeparator ? QStringLiteral("t.txt") : QStringLiteral("c.txt"));
-            g.sseparator = separator;
             dialogs.choose(file);
-            wordlists::ExportWordClueList(globals(), host.files, host);
+            wordlists::ExportWordClueList(globals(), host.files, host, separator);
 
             host.log.clear();
             dialogs.choose(file);
-            loadWordClue(host);
+            const int found = loadWordClue(host);
             ASSERT_EQ(host.log, QStringList({"preview"}));
-            EXPECT_EQ(g.sseparator, separator);
-            const PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+            EXPECT_EQ(found, separator);
+            const PreviewReading reading = readPreviewLines(globals(), g.tempwc, found);
             EXPECT_FALSE(reading.refused);
             std::vector<PreviewRow> rows = reading.rows;
             sortPreviewRows(globals(), rows);
@@ -687,13 +686,12 @@ TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
     put(QStringLiteral("ZEBU"), 1, 1, 2, QStringLiteral("An ox\twith a hump"));
     put(QStringLiteral("DOG"), 1, 3, 2, QStringLiteral("Canine"));
     const QString file = dir.filePath(QStringLiteral("t.txt"));
-    g.sseparator = kTabSeparator;
     dialogs.choose(file);
-    wordlists::ExportWordClueList(globals(), host.files, host);
+    wordlists::ExportWordClueList(globals(), host.files, host, kTabSeparator);
     EXPECT_EQ(read(file), QByteArray("ZEBU\tAn ox with a hump\nDOG\tCanine\n"));
     dialogs.choose(file);
-    loadWordClue(host);
-    std::vector<PreviewRow> rows = readPreviewLines(globals(), g.tempwc, g.sseparator).rows;
+    const int separator = loadWordClue(host);
+    std::vector<PreviewRow> rows = readPreviewLines(globals(), g.tempwc, separator).rows;
     sortPreviewRows(globals(), rows);
     EXPECT_EQ(rowTexts(importedRows(rows)), QStringList({"DOG|CANINE", "ZEBU|AN OX WITH A HUMP"}));
 }
@@ -728,10 +726,9 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         for (const auto& [word, clue] : c.placed)
             put(word, 1, 1, 2, clue);
         const QString file = dir.filePath(QStringLiteral("list.txt"));
-        g.sseparator = c.separator;
         alerts.shown.clear();
         dialogs.choose(file);
-        wordlists::ExportWordClueList(globals(), host.files, host);
+        wordlists::ExportWordClueList(globals(), host.files, host, c.separator);
         EXPECT_EQ(read(file), c.file);
         if (c.lost.isEmpty()) {
             EXPECT_TRUE(alerts.shown.empty());
@@ -745,8 +742,8 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
 
         // What the import gives back is every word but those named; a TAB list with one is refused.
         dialogs.choose(file);
-        loadWordClue(host);
-        const PreviewReading reading = readPreviewLines(globals(), g.tempwc, g.sseparator);
+        const int found = loadWordClue(host);
+        const PreviewReading reading = readPreviewLines(globals(), g.tempwc, found);
         const bool refused = c.separator == kTabSeparator && !c.lost.isEmpty();
         EXPECT_EQ(reading.refused, refused);
         if (refused)
@@ -762,10 +759,9 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
     put(QStringLiteral("BAT"), 1, 1, 2, QStringLiteral("Cricket club"));
     put(QStringLiteral("BAT"), 1, 3, 2, QStringLiteral("Flying mammal"));
     put(QStringLiteral("OWL"), 1, 5, 2, QStringLiteral("Night bird"));
-    g.sseparator = kTabSeparator;
     alerts.shown.clear();
     dialogs.choose(dir.filePath(QStringLiteral("twice.txt")));
-    wordlists::ExportWordClueList(globals(), host.files, host);
+    wordlists::ExportWordClueList(globals(), host.files, host, kTabSeparator);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kWordClueExportLoses4().arg(QStringLiteral("BAT")));
 }
@@ -790,10 +786,9 @@ TEST_F(WordListsTest, ATabExportWhoseEveryWordHoldsAColonNamesEveryWord) {
             words << word;
         }
         const QString file = dir.filePath(QStringLiteral("list.txt"));
-        g.sseparator = kTabSeparator;
         alerts.shown.clear();
         dialogs.choose(file);
-        wordlists::ExportWordClueList(globals(), host.files, host);
+        wordlists::ExportWordClueList(globals(), host.files, host, kTabSeparator);
         EXPECT_EQ(read(file), c.file);
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, App::kWordClueExportLoses());
@@ -802,9 +797,9 @@ TEST_F(WordListsTest, ATabExportWhoseEveryWordHoldsAColonNamesEveryWord) {
         // What the alert says is so: the import reads the file as a colon list, and no word
         // comes back as it was written.
         dialogs.choose(file);
-        loadWordClue(host);
-        EXPECT_EQ(g.sseparator, kColonSeparator);
-        for (const PreviewRow& row : readPreviewLines(globals(), g.tempwc, g.sseparator).rows)
+        const int found = loadWordClue(host);
+        EXPECT_EQ(found, kColonSeparator);
+        for (const PreviewRow& row : readPreviewLines(globals(), g.tempwc, found).rows)
             EXPECT_FALSE(words.contains(row.word.toUpper())) << row.word.toStdString();
     }
 }
@@ -817,7 +812,7 @@ TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
     dialogs.choose(missingFolder);
     wordlists::ExportList(host.files, host);
     dialogs.choose(dir.filePath(QStringLiteral("folder")));
-    wordlists::ExportWordClueList(globals(), host.files, host);
+    wordlists::ExportWordClueList(globals(), host.files, host, kTabSeparator);
     dialogs.choose(missingFolder);
     wordlists::ExportFormattedClues(globals(), host.files, host);
     ASSERT_EQ(alerts.shown.size(), 3u);
@@ -831,10 +826,10 @@ TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
 TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "EMU:Big bird\nCAT:Feline\nDOG\tx\n\n"));
     g.wcnt = 0;
-    loadWordClue(host);
+    const int separator = loadWordClue(host);
     EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG\tx", "EMU:Big bird"}));
     EXPECT_EQ(g.wcnt, 3);
-    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(separator, 0);
     EXPECT_EQ(host.oldwcnt, 0);
     // The puzzle is replaced by the preview's OK, not before.
     EXPECT_EQ(host.log, QStringList({"preview"}));
@@ -843,37 +838,35 @@ TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
 
 TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "DOG\tA dog: loyal\nCAT:Feline\nEMU:Big bird\n"));
-    loadWordClue(host);
-    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(loadWordClue(host), 0);
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
 }
 
 TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
-    loadWordClue(host);
-    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_EQ(loadWordClue(host), 1);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
 }
 
 TEST_F(WordListsTest, LoadWordClueWithoutSeparatorIsAFormatError) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "cat\ndog\n"));
-    loadWordClue(host);
+    const int separator = loadWordClue(host);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Format Error"));
     EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("No DELIMITER found in the file to separate the word and "
                                                           "clues. Try Wordlist option in AutoCreate."));
     EXPECT_TRUE(host.log.isEmpty()); // the refused file leaves the puzzle as it was
-    EXPECT_EQ(g.sseparator, -1);
+    EXPECT_EQ(separator, -1);
 }
 
 TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
     // The RTF markup holds a colon-free font table; the text lines use TABs.
     dialogs.choose(write(QStringLiteral("wc.rtf"), "{\\rtf1{\\fonttbl\\f0 Helvetica;}CAT\\tab Feline\\par}"));
-    loadWordClue(host);
+    const int separator = loadWordClue(host);
     EXPECT_EQ(g.textformat, 1);
-    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(separator, 0);
     EXPECT_TRUE(g.tempwc.isEmpty());
     EXPECT_EQ(g.wcnt, 0);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
@@ -893,9 +886,9 @@ TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
     const QStringList plain = {QStringLiteral("DOG:Canine"), QStringLiteral("CAT:Feline"), QStringLiteral("no separator")};
     dialogs.choose(write(QStringLiteral("enc.txt"), cipher.encipherLines(plain)));
     type(QStringLiteral("KEEP"));
-    loadWordClueEncrypted(host);
+    const int separator = loadWordClueEncrypted(host);
     EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG:Canine"}));
-    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_EQ(separator, 1);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_EQ(host.oldwcnt, 1);
     EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
@@ -904,12 +897,10 @@ TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
 
 TEST_F(WordListsTest, ColonOnlyReaderShowsThePreviewAlways) {
     dialogs.choose(write(QStringLiteral("c.txt"), "B:2\nA:1\nC\t3\n"));
-    loadWordClue1(host);
+    EXPECT_EQ(loadWordClue1(host), 1);
     EXPECT_EQ(g.tempwc, QStringList({"A:1", "B:2"}));
-    EXPECT_EQ(g.sseparator, 1);
     dialogs.choose(write(QStringLiteral("d.txt"), "none\n"));
-    loadWordClue1(host);
-    EXPECT_EQ(g.sseparator, -1);
+    EXPECT_EQ(loadWordClue1(host), -1);
     EXPECT_EQ(host.log.count(QStringLiteral("preview")), 2);
     EXPECT_TRUE(alerts.shown.empty());
 }

@@ -115,10 +115,10 @@ void AutoWnd::WordlistClueBtn_Action() {
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.
-    if (wordlists::LoadWordClue(g, files_, host))
+    if (const std::optional<int> separator = wordlists::LoadWordClue(g, files_, host))
         wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
                                                                         : Globals::ImportReplaces::PuzzleAsUntitled,
-                                        [&] { ImportPreviewWnd::showPreview(main, g, files_, host, documents); });
+                                        [&] { ImportPreviewWnd::showPreview(main, g, files_, host, documents, *separator); });
 }
 
 void AutoWnd::DictBtn_Action() {

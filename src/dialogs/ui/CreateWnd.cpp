@@ -72,8 +72,8 @@ bool readLines(const QString& path, QStringList& lines) {
 
 } // namespace
 
-CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host)
-    : QDialog(mainWindow), state_(state), files_(files), host_(host), editor_(state) {
+CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, WordListEditorMode mode)
+    : QDialog(mainWindow), state_(state), files_(files), host_(host), editor_(state, mode) {
     makeModalSheet(*this, App::kCreateEditWordlistWnd(), QSize(460, 435));
     atOpening_.take(state_);
     CreateControls();
@@ -82,8 +82,9 @@ CreateWnd::CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Wind
 
 CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
-void CreateWnd::open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host) {
-    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, state, files, host); });
+void CreateWnd::open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, WordListEditorMode mode) {
+    CreateWnd* w =
+        SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, state, files, host, mode); });
     bringForward(*w);
     w->Display();
 }
@@ -174,7 +175,7 @@ void CreateWnd::Event_Open() {
     }
     const Globals& g = state_;
     clearBtn_->setEnabled(g.totalwords != 0);
-    if (g.editlistbox) {
+    if (editor_.editing()) {
         editor_.cpick = g.wcnt;
         appendBtn_->setText(App::kAppend2());
     }
@@ -229,7 +230,7 @@ void CreateWnd::myListbox_Change() {
 }
 
 void CreateWnd::Timer1_Action() {
-    if (!state_.editlistbox)
+    if (!editor_.editing())
         return;
     const int c = editor_.cpick;
     if (c < 1 || c > myListbox_->count())
@@ -352,7 +353,6 @@ void CreateWnd::closeEvent(QCloseEvent* e) {
     // placed words goes back as it was when the editor opened.
     if (!applied_)
         atOpening_.restore(state_);
-    state_.editlistbox = false;
     SingleWindow<CreateWnd>::forget(this);
     e->accept();
 }

@@ -22,10 +22,13 @@ class Workspace;
 class CreateWnd : public QDialog {
     Q_OBJECT
 public:
-    // Opens the editor over the main window in the mode `editlistbox` holds and lists the
-    // word list; its Append reads lists from the session's `files`. Returns at once.
-    static void open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
+    // Opens the editor over the main window in `mode` and lists the word list; its Append
+    // reads lists from the session's `files`. Returns at once.
+    static void open(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, WordListEditorMode mode);
     static CreateWnd* existing();
+
+    // Whether the editor works in edit mode now (see WordListEditor::editing).
+    bool editing() const { return editor_.editing(); }
 
     void Display();
     void addBtn_Action();
@@ -57,7 +60,7 @@ protected:
     void reject() override;
 
 private:
-    CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host);
+    CreateWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& host, WordListEditorMode mode);
     ~CreateWnd() override;
     void CreateControls();
     void Event_Open();

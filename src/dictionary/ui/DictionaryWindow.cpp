@@ -9,6 +9,7 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "platform/FileDialogs.h"
 #include "documents/ListFile.h"
 
@@ -255,7 +256,7 @@ void DictionaryWindow::LanguagePopup_Open() {
     Globals& g = state_;
     const int row = dictionaryRowForCode(g.PrintLanguage);
     if (row < 0) {
-        g.PrintLanguage = QStringLiteral("Default");
+        choosePrintLanguage(g, std::nullopt);
         LanguagePopup->setCurrentIndex(0);
     } else {
         LanguagePopup->setCurrentIndex(row);
@@ -276,7 +277,7 @@ void DictionaryWindow::LanguagePopup_Change() {
         SaveList->setEnabled(false);
     FoundList->clear();
     const DictionaryLanguage& lang = dictionaryLanguage(row);
-    g.PrintLanguage = QLatin1String(lang.codeWritten);
+    choosePrintLanguage(g, QString::fromLatin1(lang.codeWritten));
     const bool chinese = isChineseCode(g.PrintLanguage);
     // Chinese entries are listed whatever the pattern, so the search window hides its help.
     if (flavour_ == Flavour::Search)
@@ -393,7 +394,7 @@ void DictionaryWindow::Event_Open() {
         g.dictbuild = true;
         int row = dictionaryRowForCode(g.PrintLanguage, false);
         if (row < 0) {
-            g.PrintLanguage = QStringLiteral("Default");
+            choosePrintLanguage(g, std::nullopt);
             row = 0;
         }
         LanguagePopup->setCurrentIndex(row);

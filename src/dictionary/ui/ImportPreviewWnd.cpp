@@ -76,8 +76,8 @@ QString kCannotCreate() { return App::kErrorFoundWhileCreating(); }
 } // namespace
 
 ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
-                                   DocumentRoutines& documents)
-    : QDialog(mainWindow), state_(state), files_(files), window_(window), documents_(documents) {
+                                   DocumentRoutines& documents, int separator)
+    : QDialog(mainWindow), state_(state), files_(files), window_(window), documents_(documents), separator_(separator) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -172,14 +172,14 @@ ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(t
 ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
 void ImportPreviewWnd::showPreview(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
-                                   DocumentRoutines& documents) {
+                                   DocumentRoutines& documents, int separator) {
     if (ImportPreviewWnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
     ImportPreviewWnd* w = SingleWindow<ImportPreviewWnd>::obtain(
-        [&] { return new ImportPreviewWnd(mainWindow, state, files, window, documents); });
+        [&] { return new ImportPreviewWnd(mainWindow, state, files, window, documents, separator); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());
@@ -240,12 +240,12 @@ void ImportPreviewWnd::ProcessTextfile() {
 void ImportPreviewWnd::ProcessRawTA() {
     Globals& g = state_;
     g.importfile = 1;
-    const PreviewReading reading = readPreviewLines(g, g.tempwc, g.sseparator);
+    const PreviewReading reading = readPreviewLines(g, g.tempwc, separator_);
     if (reading.refused)
         g.importfile = 0;
     aborted_ = reading.refused ? importAbortedText(reading) : QString();
     takeReading(reading, reading.refused ? FiletypeLabel->text()
-                                         : previewFormatLabel(g.textformat, g.sseparator, g.importWindows1252));
+                                         : previewFormatLabel(g.textformat, separator_, g.importWindows1252));
 }
 
 void ImportPreviewWnd::ProcessRawEncrypt() {
@@ -363,7 +363,7 @@ void ImportPreviewWnd::OpenButton_Action() {
         g.tempwc << word + QStringLiteral(" : ") + g.dictclues.last();
     }
     RawTA->setPlainText(previewRawText(g.tempwc));
-    g.sseparator = kColonSeparator;
+    separator_ = kColonSeparator;
     ProcessRawEncrypt();
 }
 

@@ -29,9 +29,10 @@ public:
     // only comes to the front with its rows. `window` is the main window as the rest of the
     // program sees it: the word count kept when the import started comes back from it, and an
     // import enables its exports and repaints its grid. An OK that replaces the puzzle makes a
-    // new document of `documents`, the window's document routines.
+    // new document of `documents`, the window's document routines. The lines the word/clue
+    // reader left in `state` are read by `separator`, the one the reader found in them.
     static void showPreview(QWidget* mainWindow, Globals& state, Workspace& files, Window& window,
-                            DocumentRoutines& documents);
+                            DocumentRoutines& documents, int separator);
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
@@ -70,6 +71,8 @@ public:
     const std::vector<PreviewRow>& rows() const { return rows_; }
     // What OK does to the puzzle before it takes the rows.
     Globals::ImportReplaces replaces() const { return replaces_; }
+    // The separator the waiting lines are read by.
+    int separator() const { return separator_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,7 +80,8 @@ protected:
     void reject() override;
 
 private:
-    ImportPreviewWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& window, DocumentRoutines& documents);
+    ImportPreviewWnd(QWidget* mainWindow, Globals& state, Workspace& files, Window& window, DocumentRoutines& documents,
+                     int separator);
     ~ImportPreviewWnd() override;
 
     // Adds a reading's rows, updates the labels, warns once and sorts the list.
@@ -99,6 +103,8 @@ private:
     Workspace& files_;
     Window& window_;
     DocumentRoutines& documents_;
+    // kTabSeparator or kColonSeparator; -1 when the reader found none, and nothing is read.
+    int separator_;
     std::vector<PreviewRow> rows_;
     std::vector<Anchored> anchored_;
     bool ended_ = false;

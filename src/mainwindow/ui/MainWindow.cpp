@@ -160,7 +160,9 @@ MainWindow::MainWindow(ProgramParts& parts, Globals& state)
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
     attachWordLists(state_, files_, {*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
-    mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
+    mainWindowWordLists()->placed()->openEditor = [this] {
+        parts_.showCreateWnd(this, *this, WordListEditorMode::Edit);
+    };
     // Return on an unused word drops it on the grid, as a drag there does.
     mainWindowWordLists()->unused()->dropOnGrid = [this] {
         try {
@@ -756,8 +758,8 @@ void MainWindow::showManualWnd() {
     parts_.showManualWnd(this, *this);
 }
 
-void MainWindow::showImportPreview() {
-    parts_.showImportPreview(this, *this, *this);
+void MainWindow::showImportPreview(int separator) {
+    parts_.showImportPreview(this, *this, *this, separator);
 }
 
 void MainWindow::setPictureInGrid(bool on) {

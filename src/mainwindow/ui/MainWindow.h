@@ -265,8 +265,9 @@ public:
     void Clearshape() override;
     void LaunchShape(const QString& file) override;
     void showManualWnd() override;
-    // The import preview, which takes the lines a word/clue reader left.
-    void showImportPreview();
+    // The import preview, which takes the lines a word/clue reader left and reads them by the
+    // separator the reader found.
+    void showImportPreview(int separator);
 
     // The menu-enabling flags.
     bool pictureInGrid() const { return pictureInGrid_; }
@@ -369,7 +370,7 @@ private:
 
 
     // Steps shared by menu items and tools.
-    void importWordClue(int separator); // -1 keeps Globals::sseparator
+    void importWordClue();
     void regenerate(const char* checked, int placement, const std::function<void()>& order);
     void setOrderCheck(const char* checked);
     void removeLastWord();

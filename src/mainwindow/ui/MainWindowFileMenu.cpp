@@ -20,17 +20,19 @@ namespace qv {
 bool MainWindow::FileQuit() { return false; }
 
 bool MainWindow::FileImportWordClue() {
-    importWordClue(-1);
+    importWordClue();
     return true;
 }
 
+// The reader takes the separator from the file's own lines, so the TAB and colon imports read
+// a file as the plain import does.
 bool MainWindow::ImportWordClueListTabSeparated() {
-    importWordClue(0);
+    importWordClue();
     return true;
 }
 
 bool MainWindow::ImportWordClueListColonSeparated() {
-    importWordClue(1);
+    importWordClue();
     return true;
 }
 
@@ -39,19 +41,17 @@ bool MainWindow::FileExportHTML() { return true; }
 // ---------------------------------------------------------------------------------------
 // Steps shared by the imports
 
-void MainWindow::importWordClue(int separator) {
+void MainWindow::importWordClue() {
     Globals& g = state_;
     const SaveStep step = runSaveStep(state_, *this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
-    if (separator >= 0)
-        g.sseparator = separator;
     // The puzzle is replaced once the file is read and its preview's OK pressed; "Save" with
     // no placed word saved nothing, and the puzzle keeps its name then.
-    if (parts_.LoadWordClue())
+    if (const std::optional<int> separator = parts_.LoadWordClue())
         wordlists::openImportPreview(g, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
                                                                         : Globals::ImportReplaces::PuzzleAsUntitled,
-                                        [this] { showImportPreview(); });
+                                        [this, &separator] { showImportPreview(*separator); });
 }
 
 } // namespace qv

@@ -24,12 +24,14 @@ bool MainWindow::OptionsAutoCreate() {
 
 bool MainWindow::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(state_, *this, *this, SaveGuard::ChangesOnly)))
-        parts_.showCreateWnd(this, *this);
+        parts_.showCreateWnd(this, *this, WordListEditorMode::Create);
     return false;
 }
 
+// The menu's Edit Wordlist opens the editor as Create Wordlist does, only without the save
+// step: its Add and Change wait for OK, unlike the Edit tool's.
 bool MainWindow::OptionsEditWordlist() {
-    parts_.showCreateWnd(this, *this);
+    parts_.showCreateWnd(this, *this, WordListEditorMode::Create);
     return false;
 }
 

@@ -32,13 +32,12 @@ bool MainWindow::autoTool() {
 
 bool MainWindow::createTool() {
     if (goesOn(runSaveStep(state_, *this, *this, SaveGuard::ChangesAndWords)))
-        parts_.showCreateWnd(this, *this);
+        parts_.showCreateWnd(this, *this, WordListEditorMode::Create);
     return true;
 }
 
 bool MainWindow::editTool() {
-    state_.editlistbox = true;
-    parts_.showCreateWnd(this, *this);
+    parts_.showCreateWnd(this, *this, WordListEditorMode::Edit);
     return true;
 }
 

@@ -42,9 +42,9 @@ void ProgramParts::LoadQVOld() { documentEntry::LoadQVOld(); }
 
 void ProgramParts::ClipboardImport() { wordListEntry::ClipboardImport(); }
 
-bool ProgramParts::LoadWordClue() { return wordListEntry::LoadWordClue(); }
+std::optional<int> ProgramParts::LoadWordClue() { return wordListEntry::LoadWordClue(); }
 
-void ProgramParts::ExportWordClueList() { wordListEntry::ExportWordClueList(); }
+void ProgramParts::ExportWordClueList(int separator) { wordListEntry::ExportWordClueList(separator); }
 
 void ProgramParts::ExportList() { wordListEntry::ExportList(); }
 
@@ -68,7 +68,9 @@ void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines
     AutoWnd::showSheet(parent, state_, workspace, window, documents);
 }
 
-void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, state_, workspace, window); }
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) {
+    CreateWnd::open(parent, state_, workspace, window, mode);
+}
 
 void ProgramParts::showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
     MenuWnd::showChooser(parent, state_, workspace, window, documents);
@@ -94,8 +96,8 @@ void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) {
     DictExtraWordsWnd::showModal(parent, state_, workspace, window);
 }
 
-void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) {
-    ImportPreviewWnd::showPreview(parent, state_, workspace, window, documents);
+void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents, int separator) {
+    ImportPreviewWnd::showPreview(parent, state_, workspace, window, documents, separator);
 }
 
 void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) {

@@ -32,8 +32,8 @@ public:
     void LoadQVOld() override;
 
     void ClipboardImport() override;
-    bool LoadWordClue() override;
-    void ExportWordClueList() override;
+    std::optional<int> LoadWordClue() override;
+    void ExportWordClueList(int separator) override;
     void ExportList() override;
     void ExportFormattedClues() override;
     void PrintClipboardClues() override;
@@ -45,7 +45,7 @@ public:
     void showPrintHTMLWnd(int htmltype, QWidget* window) override;
 
     void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
-    void showCreateWnd(QWidget* parent, Window& window) override;
+    void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) override;
     void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showSetSizeWnd(QWidget* parent, Window& window) override;
     void showManualWnd(QWidget* parent, Window& window) override;
@@ -53,7 +53,7 @@ public:
     void Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) override;
     void showDictExtraWordsWnd(QWidget* parent, Window& window) override;
-    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) override;
+    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents, int separator) override;
     void showPreferenceWnd(QWidget* parent, Window& window) override;
 
 private:

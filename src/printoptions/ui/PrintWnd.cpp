@@ -1,6 +1,7 @@
 #include "printoptions/ui/PrintWnd.h"
 
 #include "model/Globals.h"
+#include "model/SheetChoices.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "text/App.h"
@@ -38,13 +39,17 @@ PrintWnd::PrintWnd(QWidget* parent, Globals& state)
 }
 
 void PrintWnd::LanguagePopup_Open() {
-    QString& language = state_.PrintLanguage;
-    LanguagePopup->setCurrentIndex(printLanguageRowOpening(language));
+    // A language the pop-up has no row for is printed in as English, the row it opens on.
+    const std::optional<int> row = printLanguageRowOf(state_.PrintLanguage);
+    if (!row)
+        choosePrintLanguage(state_, std::nullopt);
+    LanguagePopup->setCurrentIndex(row.value_or(0));
 }
 
 void PrintWnd::LanguagePopup_Change() {
+    // A row without a language (Chinese) leaves the print language as it was.
     if (const auto code = printLanguageCodeOf(LanguagePopup->currentText()))
-        state_.PrintLanguage = *code;
+        choosePrintLanguage(state_, code);
 }
 
 } // namespace qv

@@ -13,11 +13,9 @@ bool clipboardImport(Parts& parts) {
 }
 
 // Only words can be exported.
-bool exportWordClue(Globals& g, Parts& parts, int separator) {
-    if (g.totalwords > 0) {
-        g.sseparator = separator;
-        parts.ExportWordClueList();
-    }
+bool exportWordClue(const PuzzleDocument& doc, Parts& parts, int separator) {
+    if (doc.totalwords > 0)
+        parts.ExportWordClueList(separator);
     return true;
 }
 

@@ -100,9 +100,7 @@ void PlacedListController::PlacedList_KeyDown_Backspace() {
 void PlacedListController::PlacedList_DoubleClick() {
     if (!openEditor)
         return; // no word-list editor in this build
-    Globals& g = state_;
-    g.editlistbox = true;
-    noteSelection(g, SelectionEvent::PlacedRowChosen, list_->currentRow());
+    noteSelection(state_, SelectionEvent::PlacedRowChosen, list_->currentRow());
     openEditor();
 }
 

@@ -46,7 +46,8 @@ public:
     // The delete prompt: returns its answer ("Continue", "Cancel" or empty). The default is
     // the delete-word prompt window.
     std::function<QString()> askDelete;
-    // Opens the word-list editor on the current word list; none leaves the double-click idle.
+    // Opens the word-list editor in edit mode on the current word list; none leaves the
+    // double-click idle.
     std::function<void()> openEditor;
     // Told once a word was deleted and the puzzle laid out again, with the step's caption.
     std::function<void(const char* caption)> deleted;

@@ -39,9 +39,11 @@ void attachWordLists(Globals& state, Workspace& files, const WindowControls& con
 
 void MainWindowWordLists::ClipboardImport() { wordlists::ClipboardImport(state_, files_, window(), documents()); }
 
-bool MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, files_, window()); }
+std::optional<int> MainWindowWordLists::LoadWordClue() { return wordlists::LoadWordClue(state_, files_, window()); }
 
-void MainWindowWordLists::ExportWordClueList() { wordlists::ExportWordClueList(state_, files_, window()); }
+void MainWindowWordLists::ExportWordClueList(int separator) {
+    wordlists::ExportWordClueList(state_, files_, window(), separator);
+}
 
 void MainWindowWordLists::ExportList() { wordlists::ExportList(files_, window()); }
 
@@ -62,11 +64,11 @@ void ClipboardImport() {
         attached->ClipboardImport();
 }
 
-bool LoadWordClue() { return attached && attached->LoadWordClue(); }
+std::optional<int> LoadWordClue() { return attached ? attached->LoadWordClue() : std::nullopt; }
 
-void ExportWordClueList() {
+void ExportWordClueList(int separator) {
     if (attached)
-        attached->ExportWordClueList();
+        attached->ExportWordClueList(separator);
 }
 
 void ExportList() {

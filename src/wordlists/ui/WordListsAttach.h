@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QWidget;
 
@@ -31,8 +33,8 @@ public:
 
     // The list routines on this window and its state (see wordListEntry below).
     void ClipboardImport();
-    bool LoadWordClue();
-    void ExportWordClueList();
+    std::optional<int> LoadWordClue();
+    void ExportWordClueList(int separator);
     void ExportList();
     void ExportFormattedClues();
     void PrintClipboardClues();
@@ -61,9 +63,10 @@ void attachWordLists(Globals& state, Workspace& files, const WindowControls& con
 // with no window attached they do nothing.
 namespace wordListEntry {
 void ClipboardImport();
-// Reads a word/clue list for the import preview; true when the preview is to open on it.
-bool LoadWordClue();
-void ExportWordClueList();  // separator from Globals::sseparator
+// Reads a word/clue list for the import preview; when the preview is to open on it, the
+// separator its lines are read by.
+std::optional<int> LoadWordClue();
+void ExportWordClueList(int separator); // kTabSeparator or kColonSeparator lines
 void ExportList();
 void ExportFormattedClues();
 void PrintClipboardClues();
@@ -76,7 +79,7 @@ void Launchlist(const QString& file);
 // entry (menu item and tool). Each reports whether the command was handled.
 namespace wordListCommands {
 bool clipboardImport(Parts& parts);
-bool exportWordClue(Globals& g, Parts& parts, int separator);
+bool exportWordClue(const PuzzleDocument& doc, Parts& parts, int separator);
 bool exportList(Parts& parts);
 bool exportFormattedClues(const PuzzleDocument& doc, Parts& parts);
 bool copyClues(Parts& parts);

@@ -61,6 +61,8 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         {"Edit Wordlist", [this] { choose("OptionsEditWordlist"); }, false, -1},
         {"Edit tool", [this] { w->Toolbar12_Action("edittool"); }, true, -1},
         {"placed list double-click", [this] { doubleClickPlaced(1); }, true, 2},
+        // The mode goes with the editor that closed: the next one opens in its own.
+        {"Create Wordlist after an edit", [this] { choose("OptionsCreateWordlist"); }, false, -1},
     };
     place({"CAT", "TEA", "ACE"});
     ASSERT_EQ(globals().totalwords, 3);
@@ -76,7 +78,7 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         EXPECT_EQ(e->windowTitle(), "Create/Edit Wordlist");
         EXPECT_EQ(e->size(), QSize(460, 435));
         EXPECT_EQ(e->pos(), QPoint(w->geometry().x() + (w->width() - 460) / 2, w->geometry().y() + 50));
-        EXPECT_EQ(globals().editlistbox, o.editMode);
+        EXPECT_EQ(e->editing(), o.editMode);
         EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), o.editMode ? "Append" : "Open...");
         EXPECT_EQ(rows(e), QStringList({"CAT", "TEA", "ACE"}));
         EXPECT_EQ(e->myListbox()->currentRow(), 2);
@@ -97,11 +99,9 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         EXPECT_EQ(e->myEditField()->text(), "");
         EXPECT_EQ(e->myListbox()->currentRow(), 2);
         EXPECT_EQ(e->ClearIcon()->toolTip(), "Clear Text");
-        // The close box leaves the editor's mode off.
         e->close();
         settle();
         EXPECT_EQ(CreateWnd::existing(), nullptr);
-        EXPECT_FALSE(globals().editlistbox);
     }
 }
 
@@ -270,7 +270,6 @@ TEST_F(CreateWndTest, RemoveKeepsCluesWithTheirWordsAndOkRebuilds) {
     EXPECT_TRUE(w->puzzleToExport());
     EXPECT_TRUE(w->wordsToExport());
     EXPECT_EQ(w->EFHelp()->text(), "");
-    EXPECT_FALSE(g.editlistbox);
 }
 
 // However the rows were edited, OK leaves every word with the clue of its row: a row
@@ -363,7 +362,6 @@ TEST_F(CreateWndTest, OnlyOkChangesThePuzzle) {
         EXPECT_EQ(clueList(), QStringList({"cat clue", "tea clue", "ace clue"}));
         EXPECT_EQ(placedWords(), placedBefore);
         EXPECT_EQ(globals().totalwords, 3);
-        EXPECT_FALSE(globals().editlistbox);
         // The unsaved work is still offered for saving.
         EXPECT_TRUE(globals().gsavecrossword);
     }
@@ -376,7 +374,7 @@ TEST_F(CreateWndTest, RemoveAllThenAddStartsANewList) {
     e->ClearBtn()->click();
     EXPECT_EQ(e->myListbox()->count(), 0);
     EXPECT_FALSE(e->ClearBtn()->isEnabled());
-    EXPECT_TRUE(globals().editlistbox);
+    EXPECT_TRUE(e->editing());
     EXPECT_EQ(globals().wcnt, 0);
     add(e, "ant");
     EXPECT_EQ(rows(e), QStringList({"ANT"}));
@@ -502,7 +500,7 @@ TEST_F(CreateWndTest, OpenRefusesRichTextAndACancelledDialogChangesNothing) {
     EXPECT_EQ(e->myEditField()->text(), "");
     EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Open...");
     EXPECT_EQ(alerts.shown.size(), 1u);
-    EXPECT_FALSE(globals().editlistbox);
+    EXPECT_FALSE(e->editing());
 }
 
 TEST_F(CreateWndTest, SaveWritesARowPerLine) {

@@ -423,7 +423,7 @@ TEST_F(ImportPreviewTest, ShowingItAgainKeepsTheOpenPreview) {
     ImportPreviewWnd* p = import(file("list.txt", "CAT\tpet\n"));
     ASSERT_TRUE(p);
     g.tempwc = QStringList{"DOG\tbarks", "EMU\tbird"};
-    w->showImportPreview();
+    w->showImportPreview(kTabSeparator);
     EXPECT_EQ(ImportPreviewWnd::existing(), p);
     EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"CAT", "pet"}}));
 }
@@ -474,7 +474,7 @@ TEST_F(ImportPreviewTest, HiddenButtonsReadAndWriteDictionaries) {
     EXPECT_EQ(p->windowTitle(), "custom.txt");
     EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"MOTH ", "insect"}, {"OWL ", "bird"}}));
     EXPECT_EQ(p->FiletypeLabel->text(), "Plain Text, : delimiter detected");
-    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_EQ(p->separator(), kColonSeparator);
     EXPECT_FALSE(messagesHoldKey());
 }
 

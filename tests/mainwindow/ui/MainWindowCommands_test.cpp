@@ -154,9 +154,9 @@ TEST_F(Commands, ToolsReachTheirWork) {
     w->Toolbar12_Action(QStringLiteral("nosuchtool"));
     EXPECT_EQ(fakes.calls, QStringList({"showPreferenceWnd", "showMenuWnd"}));
     // Edit opens the word-list editor on the current list.
-    globals().editlistbox = false;
+    fakes.editorMode.reset();
     w->Toolbar12_Action(QStringLiteral("edittool"));
-    EXPECT_TRUE(globals().editlistbox);
+    EXPECT_EQ(fakes.editorMode, WordListEditorMode::Edit);
 }
 
 TEST_F(Commands, ToolbarItems) {
@@ -426,16 +426,12 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
     EXPECT_EQ(fakes.calls, QStringList{"LoadWordClue"});
     EXPECT_EQ(w->title(), "Quorvane V6 - old.qvxtext");
 
-    // The colon-separated import sets its separator right before the reader starts.
+    // The colon-separated import runs the reader as the plain import does: the reader takes
+    // the separator from the file's own lines and hands it to the preview.
     g.gsavecrossword = false;
-    g.sseparator = 0;
-    fakes.during = [](const QString& name) {
-        if (name == "LoadWordClue") {
-            EXPECT_EQ(globals().sseparator, 1);
-        }
-    };
+    fakes.calls.clear();
     w->runMenuCommand("ImportWordClueListColonSeparated");
-    fakes.during = nullptr;
+    EXPECT_EQ(fakes.calls, QStringList{"LoadWordClue"});
 }
 
 // A new document drops the three availability flags of the window.

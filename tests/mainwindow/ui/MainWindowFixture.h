@@ -93,8 +93,12 @@ struct FakeParts : ProgramParts {
     void LoadQVOld() override { if (!take("LoadQVOld")) ProgramParts::LoadQVOld(); }
     void ClipboardImport() override { if (!take("ClipboardImport")) ProgramParts::ClipboardImport(); }
     // A taken read asks for no preview.
-    bool LoadWordClue() override { return !take("LoadWordClue") && ProgramParts::LoadWordClue(); }
-    void ExportWordClueList() override { if (!take("ExportWordClueList")) ProgramParts::ExportWordClueList(); }
+    std::optional<int> LoadWordClue() override {
+        return take("LoadWordClue") ? std::nullopt : ProgramParts::LoadWordClue();
+    }
+    void ExportWordClueList(int separator) override {
+        if (!take("ExportWordClueList")) ProgramParts::ExportWordClueList(separator);
+    }
     void ExportList() override { if (!take("ExportList")) ProgramParts::ExportList(); }
     void ExportFormattedClues() override {
         if (!take("ExportFormattedClues")) ProgramParts::ExportFormattedClues();
@@ -112,8 +116,11 @@ struct FakeParts : ProgramParts {
     void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
         if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window, documents);
     }
-    void showCreateWnd(QWidget* parent, Window& window) override {
-        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window);
+    // The mode the word-list editor was last asked to open in.
+    std::optional<WordListEditorMode> editorMode;
+    void showCreateWnd(QWidget* parent, Window& window, WordListEditorMode mode) override {
+        editorMode = mode;
+        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window, mode);
     }
     void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
         if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window, documents);
@@ -136,8 +143,8 @@ struct FakeParts : ProgramParts {
     void showDictExtraWordsWnd(QWidget* parent, Window& window) override {
         if (!take("showDictExtraWordsWnd")) ProgramParts::showDictExtraWordsWnd(parent, window);
     }
-    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) override {
-        if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window, documents);
+    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents, int separator) override {
+        if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window, documents, separator);
     }
     void showPreferenceWnd(QWidget* parent, Window& window) override {
         if (!take("showPreferenceWnd")) ProgramParts::showPreferenceWnd(parent, window);

@@ -10,23 +10,9 @@ int sheetNumber(PrintedSheet sheet) { return sheet == PrintedSheet::Answers ? 1 
 
 } // namespace
 
-AnswerSheetTurn::AnswerSheetTurn(PrintJob& job) : job_(job), border_(job.printborder), footer_(job.printfooter) {
-    job_.printfooter = false;
-    job_.solution = sheetNumber(PrintedSheet::Answers);
+PrintedSheet startingSheet(const PrintJob& job) {
+    return job.solution == 0 ? PrintedSheet::Puzzle : PrintedSheet::Answers;
 }
-
-AnswerSheetTurn::~AnswerSheetTurn() {
-    job_.printborder = border_;
-    job_.printfooter = footer_;
-    job_.solution = sheetNumber(PrintedSheet::Puzzle);
-}
-
-RequestedSheets::RequestedSheets(PrintJob& job, bool withAnswers) : job_(job), printsAnswers_(job.printsolution) {
-    job_.printsolution = withAnswers;
-    job_.solution = sheetNumber(PrintedSheet::Puzzle);
-}
-
-RequestedSheets::~RequestedSheets() { job_.printsolution = printsAnswers_; }
 
 PictureCopy::PictureCopy(PrintJob& job, PrintedSheet sheet) : job_(job), numberSize_(job.numbersize) {
     job_.numbersize = 10;

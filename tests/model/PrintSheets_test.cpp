@@ -7,46 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace qv;
 
 namespace {
 
-TEST(PrintSheets, AnAnswerSheetDropsTheFooterAndGivesTheSwitchesBackEvenAfterAnError) {
-    for (const bool border : {false, true}) {
-        for (const bool footer : {false, true}) {
-            PrintJob job;
-            job.printborder = border;
-            job.printfooter = footer;
-            try {
-                const AnswerSheetTurn answers(job);
-                EXPECT_EQ(job.solution, 1);
-                EXPECT_FALSE(job.printfooter);
-                job.printborder = !border; // a sheet body that changed it
-                throw std::runtime_error("the sheet failed");
-            } catch (const std::runtime_error&) {
-            }
-            EXPECT_EQ(job.solution, 0);
-            EXPECT_EQ(job.printborder, border);
-            EXPECT_EQ(job.printfooter, footer);
-        }
-    }
-}
-
-TEST(PrintSheets, APictureExportAsksForItsSheetsAndTheUsersChoiceComesBack) {
-    for (const bool usersChoice : {false, true}) {
-        for (const bool withAnswers : {false, true}) {
-            PrintJob job;
-            job.printsolution = usersChoice;
-            job.solution = 1;
-            {
-                const RequestedSheets sheets(job, withAnswers);
-                EXPECT_EQ(job.printsolution, withAnswers);
-                EXPECT_EQ(job.solution, 0); // the report starts on the puzzle sheet
-            }
-            EXPECT_EQ(job.printsolution, usersChoice);
-        }
+TEST(PrintSheets, AJobStartsOnTheSheetItsSolutionSays) {
+    const std::pair<int, PrintedSheet> cases[] = {
+        {0, PrintedSheet::Puzzle}, {1, PrintedSheet::Answers}, {2, PrintedSheet::Answers}};
+    for (const auto& [solution, sheet] : cases) {
+        PrintJob job;
+        job.solution = solution;
+        EXPECT_EQ(startingSheet(job), sheet) << solution;
     }
 }
 

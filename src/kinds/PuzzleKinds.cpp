@@ -98,7 +98,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "crossword";
     d->commandLinePlace = 1;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrossword(page, g, gl, x); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
@@ -121,7 +121,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "communicative";
     d->commandLinePlace = 3;
     d->sheet = drawCommunicativeSheets;
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT;
@@ -165,7 +165,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "no-peeky";
     d->commandLinePlace = 2;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrosswordNoPeeky(page, g, gl, x); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareNoPeekyPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareNoPeekyPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
@@ -216,7 +216,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "clue-find-a-word";
     d->commandLinePlace = 6;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawClueFword(page, g, gl, x); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareClueFindAWordPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareClueFindAWordPrint(gl); };
     d->answer = drawClueFindAWordAnswer;
     d->listBodies.clueWords = [](Page& page, Printer&, const Globals& gl) { WordlistCF(page, page.g(), gl); };
     d->listBodies.numberedClues = [](Page& page, Printer&, const Globals& gl) { PrintFclueClues(page, page.g(), gl); };
@@ -244,7 +244,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "circle";
     d->commandLinePlace = 7;
     d->sheet = drawCircleSheet;
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCircleFindAWordPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareCircleFindAWordPrint(gl); };
     d->answer = drawCircleAnswer;
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT10;
@@ -267,7 +267,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "word-jumble";
     d->commandLinePlace = 8;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWord(page, g, gl); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWordSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT12;
     d->chooserDescription = &App::kWorksheetMsgPT13;
@@ -294,7 +294,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "clue-jumble";
     d->commandLinePlace = 9;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClue(page, g, gl); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClueSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT14;
     d->chooserDescription = &App::kWorksheetMsgPT15;
@@ -319,7 +319,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CartoonJumble, "cartoon jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoon(page, g, gl); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoonSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT16;
     d->chooserDescription = &App::kWorksheetMsgPT17;
@@ -343,7 +343,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "word-match";
     d->commandLinePlace = 10;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatch(page, g, gl); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareWordMatchPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob& job, PrintHandoff&) { prepareWordMatchPrint(gl, job.printsolution); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatchSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT18;
     d->chooserDescription = &App::kWorksheetMsgPT19;
@@ -392,7 +392,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->commandLineName = "definitions";
     d->commandLinePlace = 12;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitions(page, g, gl); };
-    d->prepare = [](Globals& gl, PrintHandoff&) { prepareDefinitionsPrint(gl); };
+    d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareDefinitionsPrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitionsSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT22;
     d->chooserDescription = &App::kWorksheetMsgPT23;

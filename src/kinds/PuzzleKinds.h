@@ -21,15 +21,16 @@ class Page;
 class Printer;
 class PrintSurface;
 struct PrintHandoff;
+struct PrintJob;
 
 // The body of a kind's puzzle sheet or answer sheet: it draws on the page's surface from the
 // page's line, with `x` the left edge of the 500-unit band the puzzle is centred in. The
 // puzzle is read, never changed.
 using SheetBody = void (*)(Page& page, PrintSurface& g, const Globals& gl, int x);
 // A kind's one step before the sheets of a print job: the only place where printing may
-// change stored values. What it works out for the job's sheets alone goes into the job's
-// handoff.
-using PrepareStep = void (*)(Globals& gl, PrintHandoff& handoff);
+// change stored values. `job` is the print's, its sheets included. What it works out for the
+// job's sheets alone goes into the job's handoff.
+using PrepareStep = void (*)(Globals& gl, const PrintJob& job, PrintHandoff& handoff);
 // A list the report body draws below a puzzle sheet's body.
 using ListBody = void (*)(Page& page, Printer& printer, const Globals& gl);
 

@@ -89,6 +89,19 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
     return alone;
 }
 
+// While it lives, the page draws the frame and footer of `job`; on every way out, an error
+// included, it is back on the puzzle's own.
+class SheetJobOnPage {
+public:
+    SheetJobOnPage(Page& page, const PrintJob& job) : page_(page) { page_.setSheetJob(&job); }
+    ~SheetJobOnPage() { page_.setSheetJob(nullptr); }
+    SheetJobOnPage(const SheetJobOnPage&) = delete;
+    SheetJobOnPage& operator=(const SheetJobOnPage&) = delete;
+
+private:
+    Page& page_;
+};
+
 } // namespace
 
 PrintJob printJobFor(const PrintJob& options, PuzzleKind kind) {
@@ -105,7 +118,7 @@ void drawSheetBody(Globals& gl, Page& page, const PrintJob& job, int x, PuzzleKi
     const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, job.kind);
     if (!kind)
         return; // 0, 14 and every code that names no kind have no body
-    const SheetBody draw = gl.solution == 0 ? kind->sheet : kind->answer;
+    const SheetBody draw = job.solution == 0 ? kind->sheet : kind->answer;
     if (!draw)
         return;
     // A word game is laid out whole for its reader: on a right-to-left sheet its numbers, texts
@@ -168,7 +181,7 @@ void PuzzleReport::DefineHeaders() {
 
 void PuzzleReport::DefineFooters() {
     const Globals& gl = state_;
-    if (gl.printfooter && gl.solution == 0) {
+    if (gl.printfooter && job().solution == 0) {
         myPage->Footer.Height = 0.5;
         myPage->Footer.TextCenter = gl.footer;
         myPage->Footer.FontSize = 9;
@@ -239,7 +252,7 @@ void PuzzleReport::DrawTitle() {
     Page& page = *myPage;
     const Globals& gl = state_;
     PrintSurface& g = page.g();
-    const bool colour = gl.solution == 0 && gl.printpuzzcolour;
+    const bool colour = job().solution == 0 && gl.printpuzzcolour;
     drawPuzzleTitle(page, g, gl, colour);
     page.NextLine(0.5);
     drawPuzzleInstructions(page, g, gl, colour, 1);
@@ -253,7 +266,7 @@ void PuzzleReport::DrawBody() {
     // Once per job, before any body reads the puzzle, and only while the page still draws,
     // as the bodies themselves are reached.
     if (kind && kind->prepare && page.hasSurface())
-        kind->prepare(state_, page.handoff);
+        kind->prepare(state_, job(), page.handoff);
     const Globals& gl = state_;
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
@@ -279,7 +292,7 @@ void PuzzleReport::DrawBody() {
         drawLists(page, *kind);
     if (gl.printwordlist && kind)
         callList(page, kind->listBodies.wordListBlock, *myPrinter, gl);
-    if (gl.printsolution && page.hasSurface())
+    if (job().printsolution && page.hasSurface())
         drawAnswerSheet(page);
 }
 
@@ -341,10 +354,14 @@ void PuzzleReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
 void PuzzleReport::drawAnswerSheet(Page& page) {
     const Globals& gl = state_;
     PrintSurface& g = page.g();
-    // The answer sheet has no footer of its own; the job is back on the puzzle sheet after it.
-    const AnswerSheetTurn answers(state_);
+    // The answer sheet is drawn from a job of its own, which has no footer; the puzzle's print
+    // options are left as the user set them.
+    PrintJob answers = printJobFor(state_, job().kind);
+    answers.solution = 1;
+    answers.printfooter = false;
+    const SheetJobOnPage onPage(page, answers);
     // The surface's own step: the page's sheet number stays, and no frame or footer is drawn.
-    g.nextSheet();
+    g.nextSheet(PrintedSheet::Answers);
     const int first = page.BodyFirstLine() + 20;
     page.CurrentLine = first;
     page.CurrentLineAcross = first;
@@ -364,7 +381,7 @@ void PuzzleReport::drawAnswerSheet(Page& page) {
     page.setFontBold(false);
     page.NextLine(0.5);
     const int x = cut((g.width() - 500) / 2);
-    drawSheetBody(state_, page, job(), x, kinds_);
+    drawSheetBody(state_, page, answers, x, kinds_);
 }
 
 } // namespace qv

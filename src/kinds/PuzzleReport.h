@@ -46,7 +46,7 @@ private:
 };
 
 // Draws the body of one sheet of the job's kind from the puzzle of `state`: the puzzle sheet
-// while the state's `solution` is 0, else the answer sheet. Nothing is drawn once the page has
+// while the job's `solution` is 0, else the answer sheet. Nothing is drawn once the page has
 // lost its surface.
 void drawSheetBody(Globals& state, Page& page, const PrintJob& job, int x,
                    PuzzleKindTable kinds = puzzleKindDescriptors());

@@ -2,7 +2,6 @@
 
 #include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
-#include "model/PrintSheets.h"
 #include "platform/SaveFile.h"
 #include "report/SheetPictureSurface.h"
 
@@ -22,15 +21,13 @@ namespace qv {
 namespace {
 
 // The sheets of one report run, each kept or left out as it begins: the puzzle sheet's pages
-// while the report draws the puzzle, the answer sheet's once it has turned to the answers
-// (which the report says in the `solution` of the options it prints with).
+// while the report draws the puzzle, the answer sheet's once it has turned to the answers.
 class ChosenSheets : public SheetSink {
 public:
-    ChosenSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout)
-        : printing_(printing), pages_(pages), layout_(layout) {}
+    ChosenSheets(SheetPages pages, const QPageLayout& layout) : pages_(pages), layout_(layout) {}
 
-    QPaintDevice* sheetBegins() override {
-        const bool answers = printing_.solution != 0;
+    QPaintDevice* sheetBegins(PrintedSheet sheet) override {
+        const bool answers = sheet == PrintedSheet::Answers;
         const bool wanted = pages_ == SheetPages::All || (pages_ == SheetPages::Answers) == answers;
         return wanted ? device() : nullptr;
     }
@@ -54,7 +51,6 @@ protected:
     }
 
 private:
-    const PrintJob& printing_;
     SheetPages pages_;
     QPageLayout layout_;
 };
@@ -87,8 +83,8 @@ private:
 
 class SvgSheets : public ChosenSheets {
 public:
-    SvgSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout, const QString& title)
-        : ChosenSheets(printing, pages, layout), title_(title) {}
+    SvgSheets(SheetPages pages, const QPageLayout& layout, const QString& title)
+        : ChosenSheets(pages, layout), title_(title) {}
 
 protected:
     QPaintDevice* device() override {
@@ -120,8 +116,8 @@ private:
 // Every page chosen, one after the other in one PDF, as the PDF print makes it.
 class PdfSheets : public ChosenSheets {
 public:
-    PdfSheets(const PrintJob& printing, SheetPages pages, const QPageLayout& layout, const QString& title)
-        : ChosenSheets(printing, pages, layout), buffer_(&pdf_), writer_(&buffer_) {
+    PdfSheets(SheetPages pages, const QPageLayout& layout, const QString& title)
+        : ChosenSheets(pages, layout), buffer_(&pdf_), writer_(&buffer_) {
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(kPdfDotsPerInch);
         writer_.setCreator(QStringLiteral("Quorvane"));
@@ -145,13 +141,13 @@ std::unique_ptr<ChosenSheets> sinkFor(const Globals& state, SheetFormat format, 
     const QString title = state.Puzzletitle;
     switch (format) {
     case SheetFormat::Png:
-        return std::make_unique<PngSheets>(state, pages, layout);
+        return std::make_unique<PngSheets>(pages, layout);
     case SheetFormat::Svg:
-        return std::make_unique<SvgSheets>(state, pages, layout, title);
+        return std::make_unique<SvgSheets>(pages, layout, title);
     case SheetFormat::Pdf:
         break;
     }
-    return std::make_unique<PdfSheets>(state, pages, layout, title);
+    return std::make_unique<PdfSheets>(pages, layout, title);
 }
 
 } // namespace
@@ -170,11 +166,15 @@ QString sheetFormatSuffix(SheetFormat format) {
 
 std::vector<QByteArray> drawSheets(Globals& g, SheetFormat format, SheetPages pages, const QPageLayout& layout,
                                    PuzzleKindTable kinds) {
-    // The answer sheet is drawn when asked for; the user's own choice comes back after.
-    const RequestedSheets requested(g, pages != SheetPages::Puzzle);
+    // A job of the export's own: the puzzle sheet first, and the answer sheet when asked for,
+    // whatever the user's print options say.
+    PrintJob pictures = currentPrintJob(g);
+    pictures.solution = 0;
+    pictures.printsolution = pages != SheetPages::Puzzle;
     std::unique_ptr<ChosenSheets> sink = sinkFor(g, format, pages, layout);
     {
-        PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, g, kinds);
+        PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, g,
+                            pictures, kinds);
         report.Run(false);
         if (!report.page())
             return {};

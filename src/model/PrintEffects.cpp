@@ -78,11 +78,11 @@ void prepareJumblePrint(Globals& gl) {
     Jumble(gl);
 }
 
-void prepareWordMatchPrint(Globals& gl) {
+void prepareWordMatchPrint(Globals& gl, bool withAnswers) {
     caseGameList(gl);
     // The options window, Save and the preferences read the word-list style the print leaves:
     // the puzzle sheet has always left 2, its answer sheet 1.
-    gl.wordlisttype = gl.printsolution ? 1 : 2;
+    gl.wordlisttype = withAnswers ? 1 : 2;
 }
 
 void prepareDefinitionsPrint(Globals& gl) {
@@ -91,9 +91,9 @@ void prepareDefinitionsPrint(Globals& gl) {
     gl.wordlisttype = 1;
 }
 
-bool prepareCodeCrackerGrid(Globals& gl, const QString& blockMarker) {
+bool prepareCodeCrackerGrid(Globals& gl, const QString& blockMarker, PrintedSheet first) {
     // A job whose body starts with the answer sheet draws no code of its own.
-    if (gl.solution != 0)
+    if (first != PrintedSheet::Puzzle)
         return false;
     // The crossword's clue lists place themselves by this scale, which a code cracker print
     // has always left at 1 for the prints that follow.
@@ -108,12 +108,12 @@ bool prepareCodeCrackerGrid(Globals& gl, const QString& blockMarker) {
     return true;
 }
 
-bool pickCodeWordsForPrint(Globals& gl) {
+bool pickCodeWordsForPrint(Globals& gl, PrintedSheet first) {
     // As for the jumbles: the word-list style, the letter case of the list and the secret
     // word, and the picked entries are read after the print.
     gl.wordlisttype = 5;
     caseListAndSecretWord(gl);
-    if (gl.solution != 0)
+    if (first != PrintedSheet::Puzzle)
         return false; // the answer sheet alone picks nothing
     Jumble(gl);
     return true;

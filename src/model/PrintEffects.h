@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PrintSheets.h"
+
 #include <QString>
 
 namespace qv {
@@ -24,21 +26,21 @@ void prepareClueFindAWordPrint(Globals& gl);
 // The three jumbles: word-list style 5, the list and the secret word in the game's letter
 // case, the entries picked for the secret word's letters.
 void prepareJumblePrint(Globals& gl);
-// The word match: the list in the game's letter case, word-list style 1 after an answer
-// sheet, else 2.
-void prepareWordMatchPrint(Globals& gl);
+// The word match: the list in the game's letter case, word-list style 1 when the job prints
+// its answer sheet (`withAnswers`), else 2.
+void prepareWordMatchPrint(Globals& gl, bool withAnswers);
 // The word definitions: the list in the game's letter case, word-list style 1.
 void prepareDefinitionsPrint(Globals& gl);
 
-// The code cracker's grid, when its body starts with the puzzle sheet: the print scale left
-// at 1, the crossword copied into the second data set when it is printed from the current
-// crossword (a cell holding `blockMarker` copied empty), and the second set's clue numbers.
-// False when the body starts with the answer sheet, which changes nothing.
-bool prepareCodeCrackerGrid(Globals& gl, const QString& blockMarker);
+// The code cracker's grid, when the job's body starts with the puzzle sheet (`first`): the
+// print scale left at 1, the crossword copied into the second data set when it is printed
+// from the current crossword (a cell holding `blockMarker` copied empty), and the second
+// set's clue numbers. False when the body starts with the answer sheet, which changes nothing.
+bool prepareCodeCrackerGrid(Globals& gl, const QString& blockMarker, PrintedSheet first);
 // The code words: word-list style 5, the list and the secret word in the game's letter case;
-// when the body starts with the puzzle sheet, also the entries picked for the secret word's
-// letters, and then true.
-bool pickCodeWordsForPrint(Globals& gl);
+// when the job's body starts with the puzzle sheet (`first`), also the entries picked for the
+// secret word's letters, and then true.
+bool pickCodeWordsForPrint(Globals& gl, PrintedSheet first);
 
 // Builds the ring strings `circlet`(1..`rings`) of the circle find-a-word from its grid of
 // `positions` by `rings` with new filler letters, putting the placed letters of the grid into

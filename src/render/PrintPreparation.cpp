@@ -16,18 +16,19 @@ void prepareCircleFindAWordPrint(Globals& gl) {
     Setcircle(gl);
 }
 
-void prepareCluelessPrint(Globals& gl, PrintHandoff& handoff) {
-    if (!prepareCodeCrackerGrid(gl, sheetstyle::kMarker))
+void prepareCluelessPrint(Globals& gl, const PrintJob& job, PrintHandoff& handoff) {
+    if (!prepareCodeCrackerGrid(gl, sheetstyle::kMarker, startingSheet(job)))
         return;
     // Every print draws a new code; only this job's sheets read it.
     drawCrackerCode(gl, handoff);
 }
 
-void prepareCodeWordsPrint(Globals& gl, PrintHandoff& handoff) {
+void prepareCodeWordsPrint(Globals& gl, const PrintJob& job, PrintHandoff& handoff) {
     // Every print draws a new code before it picks the words; only this job's sheets read it.
-    if (gl.solution == 0)
+    const PrintedSheet first = startingSheet(job);
+    if (first == PrintedSheet::Puzzle)
         drawCodeWordsCode(handoff);
-    if (!pickCodeWordsForPrint(gl))
+    if (!pickCodeWordsForPrint(gl, first))
         return; // the answer sheet alone picks nothing
     // Letters beyond A..Z in the words just picked get codes of their own: the code is drawn
     // again over the larger set.

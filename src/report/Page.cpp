@@ -280,8 +280,10 @@ void Page::DrawRight(const QString& s) {
 
 // --- Border and footer ---------------------------------------------------------------------
 
+const PrintJob& Page::sheetJob() const { return mSheetJob ? *mSheetJob : mPuzzle; }
+
 void Page::DrawHeaderAndFooter() {
-    if (!hasSurface() || !puzzle().printborder)
+    if (!hasSurface() || !sheetJob().printborder)
         return;
     const int line = CurrentLine;
     const TextStyle style = g_->textStyle;
@@ -303,18 +305,18 @@ void Page::DrawHeaderAndFooter() {
 }
 
 void Page::DrawBorder(int) {
-    const Globals& gl = puzzle();
-    const QColor lineColour = gl.printpuzzcolour ? gl.BorderColour : QColor(0, 0, 0);
-    if (gl.printborder) {
+    const PrintJob& job = sheetJob();
+    const QColor lineColour = job.printpuzzcolour ? job.BorderColour : QColor(0, 0, 0);
+    if (job.printborder) {
         g_->penWidth = 2;
         g_->penHeight = 2;
         g_->colour = lineColour;
-        const int h = PrintAreaHeight() - (gl.printfooter ? 11 : 4);
+        const int h = PrintAreaHeight() - (job.printfooter ? 11 : 4);
         g_->drawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(), h, 20, 20);
         g_->penWidth = 1;
         g_->penHeight = 1;
     }
-    if (gl.printfooter) {
+    if (job.printfooter) {
         g_->penWidth = 1;
         g_->penHeight = 1;
         DrawFooterBox(lineColour);

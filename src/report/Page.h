@@ -18,6 +18,7 @@
 namespace qv {
 
 class Globals;
+struct PrintJob;
 class Printer;
 
 // The settings of one band of a page (header or footer).
@@ -60,6 +61,12 @@ public:
 
     // The puzzle whose print settings the page follows.
     const Globals& puzzle() const { return mPuzzle; }
+    // The print options of the sheet being drawn, which its frame and footer follow: the
+    // puzzle's own, unless the report has handed in a job of the sheet's own (an answer sheet
+    // printed after its puzzle has no footer). A job handed in must outlive its time here;
+    // nullptr goes back to the puzzle's.
+    const PrintJob& sheetJob() const;
+    void setSheetJob(const PrintJob* job) { mSheetJob = job; }
 
     // The job's drawing surface. It lives as long as the page; once the chosen sheets are
     // done it is released and draws nothing more.
@@ -223,6 +230,7 @@ private:
 
     std::unique_ptr<PrintSurface> g_;
     const Globals& mPuzzle;
+    const PrintJob* mSheetJob = nullptr;
     Printer* mPrinter;
     bool mRightToLeft = false;
     int mPageNum = 1;

@@ -251,6 +251,12 @@ void PrintSurface::clearClip() {
     keep([](DrawingSurface& s) { s.clearClip(); });
 }
 
+void PrintSurface::nextSheet(PrintedSheet sheet) {
+    // Turned before the step: a sink that keeps some sheets only asks as the next one begins.
+    drawnSheet_ = sheet;
+    nextSheet();
+}
+
 void PrintSurface::nextSheet() {
     if (released_)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PrintSheets.h"
 #include "platform/DrawingSurface.h"
 
 #include <QImage>
@@ -55,6 +56,10 @@ public:
     // sheet, and a step past its end hands the job to the printer. After release it does
     // nothing.
     void nextSheet();
+    // The same, the report turning from here on to `sheet` of the puzzle.
+    void nextSheet(PrintedSheet sheet);
+    // The sheet of the puzzle the report is drawing: the puzzle sheet until it turns to another.
+    PrintedSheet drawnSheet() const { return drawnSheet_; }
     int firstSheet() const { return first_; }
     int lastSheet() const { return last_; }
     // The job's sheet being drawn, counted from 1 whether it is printed or thrown away.
@@ -165,6 +170,7 @@ private:
     bool released_ = false;
     int sheetsBegun_ = 1;
     int sheet_ = 1;
+    PrintedSheet drawnSheet_ = PrintedSheet::Puzzle;
     double width_ = 0;
     double height_ = 0;
     double scale_ = 1.0;

@@ -37,7 +37,7 @@ void SheetSinkPrintSurface::beginSheet() {
     auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
     if (!painter_.isActive() || !paged)
         endSheet();
-    QPaintDevice* next = sink_.sheetBegins();
+    QPaintDevice* next = sink_.sheetBegins(drawnSheet());
     if (painter_.isActive() && paged && next == device_) {
         paged->newPage();
         return;

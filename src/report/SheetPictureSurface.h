@@ -20,10 +20,10 @@ namespace qv {
 class SheetSink {
 public:
     virtual ~SheetSink() = default;
-    // The device the sheet that begins now is drawn on, kept by the sink; nullptr leaves the
-    // sheet out (it is laid out, never drawn). A paged device given again for the next sheet
-    // steps on to a new page of its own.
-    virtual QPaintDevice* sheetBegins() = 0;
+    // The device the sheet that begins now, a sheet of the puzzle's `sheet`, is drawn on, kept
+    // by the sink; nullptr leaves the sheet out (it is laid out, never drawn). A paged device
+    // given again for the next sheet steps on to a new page of its own.
+    virtual QPaintDevice* sheetBegins(PrintedSheet sheet) = 0;
     // The sheet drawn on `device` is complete: its painter has ended.
     virtual void sheetEnds(QPaintDevice& device) = 0;
 };

@@ -261,6 +261,12 @@ TEST(SheetPages, PuzzleAndAnswersMakeAllThePages) {
     ASSERT_EQ(puzzle.size() + answers.size(), all.size());
     for (size_t i = 0; i < all.size(); ++i)
         EXPECT_EQ(all[i], i < puzzle.size() ? puzzle[i] : answers[i - puzzle.size()]) << "page " << i + 1;
+    // Neither a user who leaves the answer sheet out of prints nor a job left on the answer
+    // sheet by an earlier copy changes the pages drawn.
+    test::setUpSheet({PuzzleKind::StandardCrossword}, test::WordSet::Long);
+    globals().printsolution = false;
+    globals().solution = 1;
+    EXPECT_EQ(drawSheets(globals(), SheetFormat::Svg, SheetPages::All, layout), all);
     // The user's own answer-sheet setting comes back, whichever pages were drawn.
     for (const bool answers : {false, true}) {
         globals().printsolution = answers;

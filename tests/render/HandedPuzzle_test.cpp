@@ -39,7 +39,7 @@ QStringList drawnFrom(Globals& gl, const PuzzleKindDescriptor& kind) {
     Page& page = *j.page;
     page.CurrentLine = 120;
     if (kind.prepare)
-        kind.prepare(gl, page.handoff);
+        kind.prepare(gl, gl, page.handoff);
     kind.sheet(page, page.g(), gl, 56);
     const SheetListBodies& lists = kind.listBodies;
     ListBody clues = nullptr;

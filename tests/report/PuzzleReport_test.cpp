@@ -315,12 +315,12 @@ struct StubCrossword {
             current()->calls << "WordlistPuzzle1";
             current()->lineAtWordList = page.CurrentLine;
         };
-        k.answer = [](Page&, PrintSurface& g, const Globals& gl, int x) {
+        k.answer = [](Page& page, PrintSurface& g, const Globals&, int x) {
             StubCrossword& s = *current();
             s.calls << "answer";
             s.answerX = x;
-            EXPECT_EQ(gl.solution, 1);
-            EXPECT_FALSE(gl.printfooter);
+            EXPECT_EQ(page.sheetJob().solution, 1);
+            EXPECT_FALSE(page.sheetJob().printfooter);
             if (s.throwInAnswer)
                 throw std::runtime_error("answer failed");
             g.drawString("answers", x, 300);
@@ -536,6 +536,8 @@ TEST_F(CrosswordReportTest, TheSwitchesComeBackWhenTheAnswerSheetFails) {
     EXPECT_EQ(globals().solution, 0);
     EXPECT_TRUE(globals().printfooter);
     EXPECT_TRUE(globals().printborder);
+    // The page draws the user's footer again.
+    EXPECT_TRUE(h.page().sheetJob().printfooter);
 }
 
 TEST_F(CrosswordReportTest, NothingIsDrawnAfterThePageRangeEnds) {

@@ -8,7 +8,7 @@
 #include "host/SaveStep.h"
 #include "host/Parts.h"
 #include "model/Globals.h"
-#include "model/PrintSheets.h"
+#include "printoptions/ui/PrintCommands.h"
 #include "model/RemoveRelocate.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
@@ -22,8 +22,7 @@ namespace qv {
 bool MainWindow::EditSelectAll() { return true; }
 
 bool MainWindow::EditCopytoClipboard() {
-    const PictureCopy copy(state_, PrintedSheet::Puzzle);
-    PrintClipboard();
+    printCommands::copySheetPicture(state_, 0, [this] { PrintClipboard(); });
     return true;
 }
 

@@ -16,8 +16,13 @@ bool printPuzzle(PuzzleDocument& doc, QWidget* window, Parts& parts) {
 }
 
 bool copyPicture(PrintJob& options, QWidget* window, Parts& parts, int solution) {
+    copySheetPicture(options, solution, [&] { parts.showPrintClipWnd(window); });
+    return true;
+}
+
+void copySheetPicture(PrintJob& options, int solution, const std::function<void()>& copy) {
     // The picture's clue numbers are drawn at 10; the user's size comes back however the
-    // copy window ends.
+    // copy ends.
     struct KeepNumberSize {
         PrintJob& options;
         int kept = options.numbersize;
@@ -27,8 +32,7 @@ bool copyPicture(PrintJob& options, QWidget* window, Parts& parts, int solution)
     options.solution = solution;
     if (solution == 1)
         options.exporttype = 1;
-    parts.showPrintClipWnd(window);
-    return true;
+    copy();
 }
 
 bool printPreview(Globals& g, QWidget* window, Parts& parts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace qv {
@@ -16,6 +18,11 @@ struct PrintJob;
 namespace printCommands {
 bool printPuzzle(PuzzleDocument& doc, QWidget* window, Parts& parts);
 bool copyPicture(PrintJob& options, QWidget* window, Parts& parts, int solution);
+// A picture of one sheet drawn for another program by `copy`: while it runs, `options` draw
+// sheet `solution` (0 the puzzle; 1 its solution, copied as the copy window exports it) with
+// the clue numbers at 10. The user's size comes back however it ends; the options stay on
+// the sheet drawn.
+void copySheetPicture(PrintJob& options, int solution, const std::function<void()>& copy);
 // File > Print Preview: the sheets the current kind prints, in the print preview window. The
 // crossword is made ready as File > Print makes it; another kind previews as last set up.
 bool printPreview(Globals& g, QWidget* window, Parts& parts);

@@ -46,9 +46,9 @@ void outlineBands(DrawingSurface& g, int L, int T, const QColor& colour) {
     }
 }
 
-void drawRings(DrawingSurface& g, const Globals& gl, int L, int cy) {
+void drawRings(DrawingSurface& g, const Globals& gl, int L, int cy, PrintedSheet sheet) {
     for (int r = 1; r <= kRings; ++r)
-        ShowTextAroundPCircle(gl.circlet(r), L + 300, cy, 210 - 20 * r, 0, 342, g, gl, r);
+        ShowTextAroundPCircle(gl.circlet(r), L + 300, cy, 210 - 20 * r, 0, 342, g, gl, r, sheet);
 }
 
 // The centre disc in `fill`, then, with a pen of 2 in `line`, its outline and the outer one.
@@ -71,14 +71,14 @@ QColor lightenedBand(const QColor& c) {
 }
 
 void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,
-                           DrawingSurface& g, const Globals& gl, int ring) {
+                           DrawingSurface& g, const Globals& gl, int ring, PrintedSheet sheet) {
     g.textStyle.font = gl.puzzlefont;
     g.textStyle.size = 12;
     g.textStyle.bold = false;
     const bool rowInGrid = ring >= 0 && ring <= CellArray<QString>::upper2();
     for (int i = 1; i <= kPositions; ++i) {
         QString ch = s.mid(i - 1, 1);
-        if (gl.solution != 0 && (!rowInGrid || gl.fletter(i, ring).isEmpty()))
+        if (sheet == PrintedSheet::Answers && (!rowInGrid || gl.fletter(i, ring).isEmpty()))
             ch = QStringLiteral(" ");
         const double angle = radians(startAngle + (endAngle - startAngle) / 19.0 * (i - 1));
         const int x = cut(cx + radius * std::sin(angle)) - 1;
@@ -101,7 +101,7 @@ void DrawPCircle(Page& page, PrintSurface& g, const Globals& gl, int) {
     const int T = page.CurrentLine;
     const int L = leftReference(page);
     fillBands(g, gl, L, T, gl.printcolour);
-    drawRings(g, gl, L, T + 195);
+    drawRings(g, gl, L, T + 195, PrintedSheet::Puzzle);
     ShowPspokes(L + 303, T + 190, 190, g, gl);
     if (!gl.printcolour)
         outlineBands(g, L, T, gl.ColourPit(9));
@@ -112,7 +112,7 @@ void DrawPCircleSol(Page& page, PrintSurface& g, const Globals& gl, int) {
     constexpr int T = 100;
     const int L = leftReference(page);
     fillBands(g, gl, L, T, false);
-    drawRings(g, gl, L, T + 195);
+    drawRings(g, gl, L, T + 195, PrintedSheet::Answers);
     ShowPspokes(L + 303, T + 190, 190, g, gl);
     outlineBands(g, L, T, kLightGrey);
     centreAndOutline(g, L, T, kWhite, kLightGrey);

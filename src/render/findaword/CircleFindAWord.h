@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PrintSheets.h"
+
 #include <QColor>
 #include <QString>
 
@@ -28,9 +30,10 @@ void DrawPCircleSol(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 // Draws the first twenty characters of `s` around a circle of `radius` about (cx, cy), at
 // evenly spaced angles from `startAngle` to `endAngle` degrees clockwise from straight up;
-// on an answer page the positions of grid row `ring` that hold no placed letter stay blank.
+// on the answer page (`sheet`) the positions of grid row `ring` that hold no placed letter
+// stay blank.
 void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,
-                           DrawingSurface& g, const Globals& gl, int ring);
+                           DrawingSurface& g, const Globals& gl, int ring, PrintedSheet sheet);
 // Draws the twenty spokes from (cx, cy), each `radius` + 10 long.
 void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g, const Globals& gl);
 

@@ -48,7 +48,6 @@ TEST_F(CircleFindAWordTest, RingLettersStandAtTheirAngles) {
     place("CAT", 3, 2, 2);
     place("OX", 1, 1, 1);
     Setcircle(globals());
-    g.solution = 1; // as the report sets it for the answer page
     RecordingJob j;
     Page& p = *j.page;
     DrawPCircleSol(p, p.g(), globals(), 0);

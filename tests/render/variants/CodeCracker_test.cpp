@@ -25,13 +25,13 @@ protected:
     // The print job's preparation, then the puzzle sheet from the current crossword.
     void drawFromCurrent() {
         g.currentclueless = 1;
-        prepareCluelessPrint(g, page().handoff);
+        prepareCluelessPrint(g, g, page().handoff);
         DrawCurrentClueless(page(), s, g);
     }
     // The print job's preparation, then the puzzle sheet of the clue-less layout.
     void drawLaidOut() {
         g.currentclueless = 0;
-        prepareCluelessPrint(g, page().handoff);
+        prepareCluelessPrint(g, g, page().handoff);
         DrawClueless(s, g, page().handoff, 0);
     }
 
@@ -380,7 +380,7 @@ TEST_F(CodeCrackerTest, TheWordListHeadingStaysInItsColumnInEveryPrintLanguage) 
         const QString heading = Catalogue::capitalsIn(language, App::kWordList(language));
         RecordingSurface drawn[2] = {RecordingSurface{612, 792}, RecordingSurface{612, 792}};
         g.currentclueless = 0;
-        prepareCluelessPrint(g, page().handoff);
+        prepareCluelessPrint(g, g, page().handoff);
         DrawClueless(drawn[0], g, page().handoff, 0);
         DrawCluelessSol(drawn[1], g, page().handoff);
         for (int i = 0; i < 2; ++i) {

@@ -455,21 +455,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Sopa de letras estándar</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Sopa de letras con pistas</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Crucigrama cifrado</translation>
         </message>
         <message>
@@ -483,14 +483,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Relacionar palabras</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kExtraCodeWords</comment>
             <extracomment>Key App.kExtraCodeWords.
-Used in mainwindow/ui/MainWindowCommandTable.cpp, render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Palabras en clave</translation>
         </message>
@@ -498,35 +498,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Word Definitions</source>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Definiciones</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palabras revueltas</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palabras revueltas con pistas</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palabras revueltas con viñeta</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Crucigrama a ciegas</translation>
         </message>
         <message>
@@ -1763,7 +1763,7 @@ En lugar de la lista de palabras se imprimen las pistas bajo el pasatiempo, lo q
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
-Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Sopa de letras circular</translation>
         </message>
         <message>
@@ -5990,7 +5990,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Crucigrama comunicativo</translation>
         </message>
         <message>

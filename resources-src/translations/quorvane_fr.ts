@@ -457,21 +457,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mêlés classiques</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mêlés avec indices</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots croisés chiffrés</translation>
         </message>
         <message>
@@ -485,14 +485,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Associations de mots</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kExtraCodeWords</comment>
             <extracomment>Key App.kExtraCodeWords.
-Used in mainwindow/ui/MainWindowCommandTable.cpp, render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Mots codés</translation>
         </message>
@@ -500,35 +500,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Word Definitions</source>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Définitions</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mélangés</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mélangés avec indices</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mélangés illustrés</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots croisés à l'aveugle</translation>
         </message>
         <message>
@@ -1765,7 +1765,7 @@ Au lieu de la liste de mots, les indices sont imprimés sous la grille, ce qui d
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
-Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots mêlés circulaires</translation>
         </message>
         <message>
@@ -5992,7 +5992,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Mots croisés communicatifs</translation>
         </message>
         <message>

@@ -454,21 +454,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Standaard woordzoeker</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Woordzoeker met omschrijvingen</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Cijferkruiswoordpuzzel</translation>
         </message>
         <message>
@@ -482,14 +482,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Woorden koppelen</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kExtraCodeWords</comment>
             <extracomment>Key App.kExtraCodeWords.
-Used in mainwindow/ui/MainWindowCommandTable.cpp, render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Codewoorden</translation>
         </message>
@@ -497,35 +497,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Word Definitions</source>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Woorddefinities</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Woordhussel</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Omschrijvingshussel</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Cartoonhussel</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Blinde kruiswoordpuzzel</translation>
         </message>
         <message>
@@ -1762,7 +1762,7 @@ In plaats van een woordenlijst worden de omschrijvingen onder de puzzel afgedruk
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
-Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Cirkelwoordzoeker</translation>
         </message>
         <message>
@@ -5989,7 +5989,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Duo-kruiswoordpuzzel</translation>
         </message>
         <message>

@@ -457,21 +457,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Wykreślanka standardowa</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Wykreślanka z określeniami</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Krzyżówka liczbowa</translation>
         </message>
         <message>
@@ -485,14 +485,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Dopasowywanie słów</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kExtraCodeWords</comment>
             <extracomment>Key App.kExtraCodeWords.
-Used in mainwindow/ui/MainWindowCommandTable.cpp, render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Zaszyfrowane słowa</translation>
         </message>
@@ -500,35 +500,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Word Definitions</source>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Definicje słów</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Pomieszane słowa</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Pomieszane słowa z określeniami</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Pomieszane słowa z obrazkiem</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Krzyżówka na ślepo</translation>
         </message>
         <message>
@@ -1765,7 +1765,7 @@ Zamiast listy słów pod łamigłówką drukowane są określenia, co wymaga od 
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
-Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Wykreślanka kołowa</translation>
         </message>
         <message>
@@ -5992,7 +5992,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Krzyżówka w parach</translation>
         </message>
         <message>

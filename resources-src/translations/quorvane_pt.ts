@@ -456,21 +456,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Caça-palavras padrão</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Caça-palavras com pistas</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras cruzadas numéricas</translation>
         </message>
         <message>
@@ -484,14 +484,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Associação de palavras</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kExtraCodeWords</comment>
             <extracomment>Key App.kExtraCodeWords.
-Used in mainwindow/ui/MainWindowCommandTable.cpp, render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Palavras codificadas</translation>
         </message>
@@ -499,35 +499,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Word Definitions</source>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Definições de palavras</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras embaralhadas</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras embaralhadas com pistas</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras embaralhadas com cartum</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras cruzadas às cegas</translation>
         </message>
         <message>
@@ -1764,7 +1764,7 @@ Em vez de uma lista de palavras, as pistas são impressas abaixo do passatempo, 
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
-Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Caça-palavras circular</translation>
         </message>
         <message>
@@ -5991,7 +5991,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp.</extracomment>
             <translation>Palavras cruzadas em dupla</translation>
         </message>
         <message>

@@ -118,6 +118,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->menuItem = {.name = "AppkExtraPuzzlesCommunicativeCrossword", .caption = "kMenuCommunicativeCrossword",
+                   .shortcut = "Cmd+1", .autoEnabled = true};
     d->commandLineName = "communicative";
     d->commandLinePlace = 3;
     d->sheet = drawCommunicativeSheets;
@@ -139,6 +141,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
+    d->menuItem = {.name = "PuzzlesClueless", .caption = "kExtraCluelessCrossword", .shortcut = "Cmd+2"};
     d->commandLineName = "clue-less";
     d->commandLinePlace = 4;
     d->sheet = drawCluelessSheet;
@@ -162,6 +165,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->menuItem = {.name = "ExtraPuzzlesNoPeekyCrossword", .caption = "kExtraNoPeekyCrossword", .shortcut = "Cmd+3",
+                   .autoEnabled = true, .separatorAfter = "UntitledSeparator0"};
     d->commandLineName = "no-peeky";
     d->commandLinePlace = 2;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrosswordNoPeeky(page, g, gl, x); };
@@ -187,6 +192,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
+    d->menuItem = {.name = "PuzzlesStandard", .caption = "kExtraFindaword", .shortcut = "Cmd+4"};
     d->commandLineName = "find-a-word";
     d->commandLinePlace = 5;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawStandard(page, g, gl, x); };
@@ -213,6 +219,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->menuItem = {.name = "PuzzlesClue", .caption = "kExtraClueFindaword", .shortcut = "Cmd+5"};
     d->commandLineName = "clue-find-a-word";
     d->commandLinePlace = 6;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawClueFword(page, g, gl, x); };
@@ -241,6 +248,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->menuItem = {.name = "PuzzlesCircle", .caption = "kWorksheetMsgPT10", .shortcut = "Cmd+6", .autoEnabled = true,
+                   .separatorAfter = "UntitledSeparator1"};
     d->commandLineName = "circle";
     d->commandLinePlace = 7;
     d->sheet = drawCircleSheet;
@@ -264,6 +273,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
+    d->menuItem = {.name = "PuzzlesJumblewords", .caption = "kExtraWordJumble", .shortcut = "Cmd+7"};
     d->commandLineName = "word-jumble";
     d->commandLinePlace = 8;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWord(page, g, gl); };
@@ -291,6 +301,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueJumble, "clue jumble");
+    d->menuItem = {.name = "PuzzlesJumbleClues", .caption = "kExtraClueJumble", .shortcut = "Cmd+8"};
     d->commandLineName = "clue-jumble";
     d->commandLinePlace = 9;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClue(page, g, gl); };
@@ -318,6 +329,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CartoonJumble, "cartoon jumble");
+    d->menuItem = {.name = "PuzzlesCartoonJumble", .caption = "kExtraCartoonJumble", .shortcut = "Cmd+9",
+                   .separatorAfter = "UntitledSeparator2"};
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoon(page, g, gl); };
     d->prepare = [](Globals& gl, const PrintJob&, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoonSol(page, g, gl); };
@@ -340,6 +353,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::WordMatch, "word match");
+    d->menuItem = {.name = "PuzzlesWordmatch", .caption = "kExtraWordMatch", .shortcut = "Cmd+Shift+1"};
     d->commandLineName = "word-match";
     d->commandLinePlace = 10;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatch(page, g, gl); };
@@ -363,6 +377,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CodeWords, "code words");
+    d->menuItem = {.name = "PuzzlesCodeWords", .caption = "kExtraCodeWords", .shortcut = "Cmd+Shift+2"};
     d->commandLineName = "code-words";
     d->commandLinePlace = 11;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawCodeWords(page, g, gl); };
@@ -389,6 +404,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->wordGame = true;
 
     d = &row(K::WordDefinitions, "word definitions");
+    d->menuItem = {.name = "PuzzlesWordDefinitions", .caption = "kExtraWordDefinition", .shortcut = "Cmd+Shift+7"};
     d->commandLineName = "definitions";
     d->commandLinePlace = 12;
     d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitions(page, g, gl); };

@@ -147,6 +147,18 @@ enum class ChooserGroup {
     WordGames,
 };
 
+// A kind's item in the Extra Puzzles menu. The items follow the kinds' record order; a kind
+// without a `name` has no item.
+struct KindMenuItem {
+    const char* name = nullptr;    // the item's object name
+    const char* caption = nullptr; // catalogue entry of its text
+    const char* shortcut = "";     // "Cmd+1", or "" for none
+    bool autoEnabled = false;      // the item's automatic-enabling switch
+    // The separator (by object name) that closes the group of kinds this item ends; none
+    // inside a group.
+    const char* separatorAfter = nullptr;
+};
+
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
 // instead of testing the kind's number. The print options window of each kind, and the set-up
 // its OK shares with the command line, are in the dialogs' registration list
@@ -187,6 +199,9 @@ struct PuzzleKindDescriptor {
     bool webExport = false;
     // The open crossword formats' export of the kind.
     OpenFormatExport openFormatExport = OpenFormatExport::None;
+
+    // The kind's item in the Extra Puzzles menu, which picks the kind for the chooser.
+    KindMenuItem menuItem;
 
     // The chooser's preview picture (its dark form adds "D"); none for a kind the chooser does
     // not offer.

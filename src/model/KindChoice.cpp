@@ -1,5 +1,6 @@
 #include "model/KindChoice.h"
 
+#include "model/Globals.h"
 #include "model/WordListEdits.h"
 
 #include <algorithm>
@@ -23,6 +24,14 @@ void cancelKindChoice(PuzzleDocument& doc) {
 }
 
 void makeKind(PuzzleDocument& doc, PuzzleKind kind) { doc.worksheet = kind; }
+
+void backToStandardCrossword(Globals& g, StandardCrosswordReturn how) {
+    if (how == StandardCrosswordReturn::Picked)
+        pickKind(g, PuzzleKind::StandardCrossword, ShapeOnPick::Dropped);
+    else
+        makeKind(g, PuzzleKind::StandardCrossword);
+    g.wordlisttype = 1;
+}
 
 void startFoundWordsPuzzle(PuzzleDocument& doc, std::optional<PuzzleKind> kind) {
     if (kind)

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class Globals;
+
 // Which kind of puzzle is being made: the kind picked in the chooser (`Pworksheet`) until it
 // is confirmed, the puzzle's kind (`worksheet`), and what a new kind brings along.
 
@@ -24,6 +26,12 @@ void confirmPickedKind(PuzzleDocument& doc);
 void cancelKindChoice(PuzzleDocument& doc);
 // The puzzle is now of kind `kind`: what the menus, the word lists and the print follow.
 void makeKind(PuzzleDocument& doc, PuzzleKind kind);
+// How the standard crossword comes back: picked for the chooser to confirm, as a kind's menu
+// command picks its kind (so no grid shape applies), or made the puzzle's kind at once.
+enum class StandardCrosswordReturn { Picked, Made };
+// Back to the standard crossword, its word list in the first word-list style
+// (`wordlisttype` 1) whatever style the kind before it used.
+void backToStandardCrossword(Globals& g, StandardCrosswordReturn how);
 // Words found in the dictionary start a puzzle of their own, of `kind` when one is given: its
 // letters in upper case and a background picture at no set place.
 void startFoundWordsPuzzle(PuzzleDocument& doc, std::optional<PuzzleKind> kind);

@@ -115,8 +115,7 @@ QString defaultCreditLine() { return QString::fromUtf8(kCreditLine); }
 
 void applyPreferenceDefaults(Globals& g) {
     applyPreferenceTableDefaults(g);
-    g.wordlisttype = 1;
-    makeKind(g, PuzzleKind::StandardCrossword);
+    backToStandardCrossword(g, StandardCrosswordReturn::Made);
     Instruct(g);
     noteForSaving(g, SaveEvent::Started);
 }

@@ -23,6 +23,32 @@ TEST_F(KindChoiceTest, PickingAKindLeavesThePuzzlesKindAlone) {
     }
 }
 
+// Going back to the standard crossword always restarts its word list in the first style; the
+// menu command only picks it for the chooser (dropping the shape sign), a first start makes it
+// the puzzle's kind.
+TEST_F(KindChoiceTest, BackToTheStandardCrosswordRestartsTheFirstWordListStyle) {
+    const struct {
+        StandardCrosswordReturn how;
+        PuzzleKind picked;
+        PuzzleKind current;
+        int shape;
+    } cases[] = {
+        {StandardCrosswordReturn::Picked, PuzzleKind::StandardCrossword, PuzzleKind::ClueFindAWord, 0},
+        {StandardCrosswordReturn::Made, PuzzleKind::WordMatch, PuzzleKind::StandardCrossword, 1},
+    };
+    for (const auto& c : cases) {
+        g.worksheet = PuzzleKind::ClueFindAWord;
+        g.Pworksheet = PuzzleKind::WordMatch;
+        g.Puzzleshape = 1;
+        g.wordlisttype = 4;
+        backToStandardCrossword(g, c.how);
+        EXPECT_EQ(g.Pworksheet, c.picked);
+        EXPECT_EQ(g.worksheet, c.current);
+        EXPECT_EQ(g.Puzzleshape, c.shape);
+        EXPECT_EQ(g.wordlisttype, 1);
+    }
+}
+
 TEST_F(KindChoiceTest, FoundWordsStartAPuzzleInUpperCaseWithThePictureNowhere) {
     for (const std::optional<PuzzleKind> kind : {std::optional(PuzzleKind::WordMatch), std::optional<PuzzleKind>()}) {
         g.worksheet = PuzzleKind::FindAWord;

@@ -2,12 +2,15 @@
 // the toolbar offers and those run by name alone. Each row holds the menu item (caption,
 // shortcut, menu and place), the toolbar item (slot and look), the handler and the enabling
 // rule; the menu bar and the toolbar are built from it and their items run the row's handler.
+// The Extra Puzzles menu's kind items come from the kinds' records, so a new kind needs no row
+// here.
 #include "mainwindow/ui/MainWindow.h"
 
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/OpenPuzzle.h"
 #include "documents/ui/DocumentCommands.h"
 #include "host/Parts.h"
+#include "kinds/PuzzleKinds.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/Globals.h"
 #include "printoptions/ui/PrintCommands.h"
@@ -103,7 +106,7 @@ std::vector<CommandRow> MainWindow::commandRows() {
     const char* wordLength = "Edit/EditRegenerate/RegeneratePuzzleWordLengthOrder";
     const char* manuals = "HelpMenu/HelpCrossword";
 
-    return {
+    std::vector<CommandRow> rows = {
         // ---- File
         {.name = "File", .caption = "kFile", .kind = Title},
         {.name = "FileNew", .caption = "kFileNew", .shortcut = "Cmd+N", .kind = Item, .menu = "File",
@@ -280,35 +283,19 @@ std::vector<CommandRow> MainWindow::commandRows() {
 
         // ---- Extra Puzzles
         {.name = "Puzzles", .caption = "kExtraPuzzles", .kind = Title},
-        {.name = "AppkExtraPuzzlesCommunicativeCrossword", .caption = "kMenuCommunicativeCrossword",
-         .shortcut = "Cmd+1", .kind = Item, .menu = "Puzzles", .autoEnabled = true,
-         .run = kind(K::CommunicativeCrossword), .ready = kindReady(K::CommunicativeCrossword)},
-        {.name = "PuzzlesClueless", .caption = "kExtraCluelessCrossword", .shortcut = "Cmd+2", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::CluelessCrossword), .ready = kindReady(K::CluelessCrossword)},
-        {.name = "ExtraPuzzlesNoPeekyCrossword", .caption = "kExtraNoPeekyCrossword", .shortcut = "Cmd+3", .kind = Item,
-         .menu = "Puzzles", .autoEnabled = true, .run = kind(K::NoPeekyCrossword),
-         .ready = kindReady(K::NoPeekyCrossword)},
-        separator("UntitledSeparator0", "Puzzles", true),
-        {.name = "PuzzlesStandard", .caption = "kExtraFindaword", .shortcut = "Cmd+4", .kind = Item, .menu = "Puzzles",
-         .run = kind(K::FindAWord), .ready = kindReady(K::FindAWord)},
-        {.name = "PuzzlesClue", .caption = "kExtraClueFindaword", .shortcut = "Cmd+5", .kind = Item, .menu = "Puzzles",
-         .run = kind(K::ClueFindAWord), .ready = kindReady(K::ClueFindAWord)},
-        {.name = "PuzzlesCircle", .caption = "kWorksheetMsgPT10", .shortcut = "Cmd+6", .kind = Item, .menu = "Puzzles",
-         .autoEnabled = true, .run = kind(K::CircleFindAWord), .ready = kindReady(K::CircleFindAWord)},
-        separator("UntitledSeparator1", "Puzzles", true),
-        {.name = "PuzzlesJumblewords", .caption = "kExtraWordJumble", .shortcut = "Cmd+7", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::WordJumble), .ready = kindReady(K::WordJumble)},
-        {.name = "PuzzlesJumbleClues", .caption = "kExtraClueJumble", .shortcut = "Cmd+8", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::ClueJumble), .ready = kindReady(K::ClueJumble)},
-        {.name = "PuzzlesCartoonJumble", .caption = "kExtraCartoonJumble", .shortcut = "Cmd+9", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::CartoonJumble), .ready = kindReady(K::CartoonJumble)},
-        separator("UntitledSeparator2", "Puzzles", true),
-        {.name = "PuzzlesWordmatch", .caption = "kExtraWordMatch", .shortcut = "Cmd+Shift+1", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::WordMatch), .ready = kindReady(K::WordMatch)},
-        {.name = "PuzzlesCodeWords", .caption = "kExtraCodeWords", .shortcut = "Cmd+Shift+2", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::CodeWords), .ready = kindReady(K::CodeWords)},
-        {.name = "PuzzlesWordDefinitions", .caption = "kExtraWordDefinition", .shortcut = "Cmd+Shift+7", .kind = Item,
-         .menu = "Puzzles", .run = kind(K::WordDefinitions), .ready = kindReady(K::WordDefinitions)},
+    };
+    // Each kind's item, and the separator after a group of kinds, from the kinds' records.
+    for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
+        const KindMenuItem& m = d.menuItem;
+        if (!m.name)
+            continue;
+        rows.push_back({.name = QLatin1String(m.name), .caption = m.caption, .shortcut = m.shortcut, .kind = Item,
+                        .menu = "Puzzles", .autoEnabled = m.autoEnabled, .run = kind(d.kind),
+                        .ready = kindReady(d.kind)});
+        if (m.separatorAfter)
+            rows.push_back(separator(m.separatorAfter, "Puzzles", true));
+    }
+    rows.insert(rows.end(), {
         separator("UntitledSeparator4", "Puzzles", true),
         {.name = "PuzzlesBestLayout", .caption = "kPuzzlesBestLayout", .shortcut = "Cmd+J", .kind = Item,
          .menu = "Puzzles", .autoEnabled = true, .run = [this] { return PuzzlesBestLayout(false); },
@@ -402,7 +389,8 @@ std::vector<CommandRow> MainWindow::commandRows() {
         {.name = "PuzzlesStandardCrossword", .run = [this] { return PuzzlesStandardCrossword(); }},
         {.name = "Puzzleswordscramble", .run = [this] { return Puzzleswordscramble(); }},
         {.name = "HelpVersionCheck", .run = [this] { return HelpVersionCheck(); }},
-    };
+    });
+    return rows;
 }
 
 } // namespace qv

@@ -22,9 +22,7 @@ bool MainWindow::PuzzleKind(qv::PuzzleKind kind) {
 }
 
 bool MainWindow::PuzzlesStandardCrossword() {
-    Globals& g = state_;
-    pickKind(g, qv::PuzzleKind::StandardCrossword, ShapeOnPick::Dropped);
-    g.wordlisttype = 1;
+    backToStandardCrossword(state_, StandardCrosswordReturn::Picked);
     SetMenus();
     parts_.showMenuWnd(this, *this, *this);
     return true;

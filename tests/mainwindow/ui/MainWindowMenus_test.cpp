@@ -103,6 +103,43 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_FALSE(Menu::autoEnabled(item("FileSave")));
 }
 
+// The Extra Puzzles menu item by item, separators included: the object names the handlers and
+// the translation files find, the shortcuts and the automatic-enabling switches.
+TEST_F(MenuBar, ExtraPuzzlesItemsNamesShortcutsAndEnabling) {
+    const struct {
+        const char* name;
+        const char* keys;
+        bool autoEnabled;
+    } expect[] = {
+        {"AppkExtraPuzzlesCommunicativeCrossword", "Ctrl+1", true},
+        {"PuzzlesClueless", "Ctrl+2", false},
+        {"ExtraPuzzlesNoPeekyCrossword", "Ctrl+3", true},
+        {"UntitledSeparator0", "", true},
+        {"PuzzlesStandard", "Ctrl+4", false},
+        {"PuzzlesClue", "Ctrl+5", false},
+        {"PuzzlesCircle", "Ctrl+6", true},
+        {"UntitledSeparator1", "", true},
+        {"PuzzlesJumblewords", "Ctrl+7", false},
+        {"PuzzlesJumbleClues", "Ctrl+8", false},
+        {"PuzzlesCartoonJumble", "Ctrl+9", false},
+        {"UntitledSeparator2", "", true},
+        {"PuzzlesWordmatch", "Ctrl+Shift+1", false},
+        {"PuzzlesCodeWords", "Ctrl+Shift+2", false},
+        {"PuzzlesWordDefinitions", "Ctrl+Shift+7", false},
+        {"UntitledSeparator4", "", true},
+        {"PuzzlesBestLayout", "Ctrl+J", true},
+        {"PuzzlesBestLayoutLonger", "", true},
+    };
+    const QList<QAction*> actions = item("Puzzles")->menu()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(expect)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const auto& e = expect[i];
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(e.name)) << i;
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QLatin1String(e.keys))) << e.name;
+        EXPECT_EQ(Menu::autoEnabled(actions[i]), e.autoEnabled) << e.name;
+    }
+}
+
 // Each row sets the document's flags and lists the items that follow them.
 TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
     struct State {

@@ -14,15 +14,6 @@
 
 namespace qv {
 
-void beginWebPage(Globals& g, PrintedSheet sheet, const QString& titleIfNone) {
-    g.solution = sheet == PrintedSheet::Answers ? 1 : 0;
-    if (sheet != PrintedSheet::Puzzle)
-        return;
-    g.cluenum();
-    if (!titleIfNone.isEmpty() && g.Puzzletitle.isEmpty())
-        g.Puzzletitle = titleIfNone;
-}
-
 const std::vector<WebPageKindRow>& webPageKinds() {
     static const std::vector<WebPageKindRow> rows = [] {
         WebPageChoices everything;

@@ -53,11 +53,6 @@ const std::vector<WebPageKindRow>& webPageKinds();
 // The row of `htmltype`; the static page's row for a number no row has.
 const WebPageKindRow& webPageKind(int htmltype);
 
-// A web page export begins drawing a page of `sheet`. The puzzle's page numbers the crossword's
-// grid afresh for its clue lists, and gives the puzzle `titleIfNone` as its title when it has
-// none (an empty `titleIfNone` leaves the title alone). The print options stay on the sheet of
-// the last page drawn.
-void beginWebPage(Globals& g, PrintedSheet sheet, const QString& titleIfNone = QString());
 
 // Why the web export cannot start for the current puzzle: no word placed comes first.
 enum class WebExportRefusal { None, NotStandardCrossword, NoWordPlaced };

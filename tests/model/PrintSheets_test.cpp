@@ -3,6 +3,7 @@
 
 #include "model/PrintSheets.h"
 
+#include "model/Globals.h"
 #include "model/PrintJob.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,29 @@ TEST(PrintSheets, AJobStartsOnTheSheetItsSolutionSays) {
         PrintJob job;
         job.solution = solution;
         EXPECT_EQ(startingSheet(job), sheet) << solution;
+    }
+}
+
+// A web page export says which sheet it draws, and gives an untitled puzzle the export's
+// title on the puzzle's page only.
+TEST(BeginWebPage, AWebPuzzlePageGivesAnUntitledPuzzleTheExportsTitleOnly) {
+    struct Case {
+        PrintedSheet sheet;
+        QString title, titleIfNone, expected;
+        int solution;
+    } cases[] = {
+        {PrintedSheet::Puzzle, "", "Web Title", "Web Title", 0},
+        {PrintedSheet::Puzzle, "Mine", "Web Title", "Mine", 0},
+        {PrintedSheet::Puzzle, "", "", "", 0},
+        {PrintedSheet::Answers, "", "Web Title", "", 1},
+    };
+    for (const Case& c : cases) {
+        Globals g;
+        g.Puzzletitle = c.title;
+        g.solution = 1 - c.solution;
+        beginWebPage(g, c.sheet, c.titleIfNone);
+        EXPECT_EQ(g.Puzzletitle, c.expected) << c.title.toStdString() << "/" << c.titleIfNone.toStdString();
+        EXPECT_EQ(g.solution, c.solution);
     }
 }
 

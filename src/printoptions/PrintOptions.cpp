@@ -68,10 +68,10 @@ std::optional<int> printLanguageRowOf(const QString& code) {
     return std::nullopt;
 }
 
-int printLanguageRowOpening(QString& printLanguage) {
-    const std::optional<int> row = printLanguageRowOf(printLanguage);
+int printLanguageRowOpening(PrintJob& job) {
+    const std::optional<int> row = printLanguageRowOf(job.PrintLanguage);
     if (!row)
-        printLanguage = QStringLiteral("Default");
+        choosePrintLanguage(job, std::nullopt);
     return row.value_or(0);
 }
 

@@ -17,6 +17,7 @@ namespace qv {
 class Globals;
 class PuzzleDefaults;
 class PuzzleDocument;
+struct PrintJob;
 
 // --- Title length ----------------------------------------------------------------------
 // The printed title's length depends on its font size. The title field takes at most
@@ -32,9 +33,9 @@ QStringList printLanguageRows();
 // The row that shows the print language `code` (by its upper-cased code); nothing for a code
 // no row stands for. Chinese (row 6) is never shown.
 std::optional<int> printLanguageRowOf(const QString& code);
-// The row that shows `printLanguage`. A code no row stands for is first replaced by "Default",
-// which row 0 shows.
-int printLanguageRowOpening(QString& printLanguage);
+// The row a print language pop-up opens on for the job's print language. A code no row stands
+// for is first replaced by "Default" (choosePrintLanguage), which row 0 shows.
+int printLanguageRowOpening(PrintJob& job);
 // The code the row with this text stands for: "English" is "Default", Dutch "nl", and every
 // other language its two-letter lower-case code. Nothing for a text without a code (Chinese),
 // which leaves the print language as it was.

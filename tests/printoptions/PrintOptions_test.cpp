@@ -42,9 +42,10 @@ TEST(PrintLanguagePopup, OpeningRowAndTheCodeEachRowStores) {
         {"cn", 0, "Default"},      {"", 0, "Default"},        {"en", 0, "Default"},
     };
     for (const Case& c : cases) {
-        QString language = QString::fromLatin1(c.stored);
-        EXPECT_EQ(printLanguageRowOpening(language), c.row) << c.stored;
-        EXPECT_EQ(language, c.after) << c.stored;
+        PrintJob job;
+        job.PrintLanguage = QString::fromLatin1(c.stored);
+        EXPECT_EQ(printLanguageRowOpening(job), c.row) << c.stored;
+        EXPECT_EQ(job.PrintLanguage, c.after) << c.stored;
     }
 
     EXPECT_EQ(printLanguageCodeOf("English"), "Default");

@@ -668,7 +668,7 @@ void PreferenceWnd::searchTimePopupOpened() {
 void PreferenceWnd::searchTimeChosen() { takeSearchTimeWord(settings_.values(), searchTimePopup->currentText(), true); }
 
 void PreferenceWnd::LanguagePopup_Open() {
-    LanguagePopup->setCurrentIndex(printLanguageRowOpening(settings_.values().PrintLanguage));
+    LanguagePopup->setCurrentIndex(printLanguageRowOpening(settings_.values()));
 }
 
 void PreferenceWnd::LanguagePopup_Change() {

@@ -39,11 +39,7 @@ PrintWnd::PrintWnd(QWidget* parent, Globals& state)
 }
 
 void PrintWnd::LanguagePopup_Open() {
-    // A language the pop-up has no row for is printed in as English, the row it opens on.
-    const std::optional<int> row = printLanguageRowOf(state_.PrintLanguage);
-    if (!row)
-        choosePrintLanguage(state_, std::nullopt);
-    LanguagePopup->setCurrentIndex(row.value_or(0));
+    LanguagePopup->setCurrentIndex(printLanguageRowOpening(state_));
 }
 
 void PrintWnd::LanguagePopup_Change() {
